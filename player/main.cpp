@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
                              *panel.TxtPathName, panel);
     if (!choice.song.isEmpty())
         start.setFirstSong(QFileInfo(choice.song).fileName());
+    start.setHandOver(choice.handOver());
     if (!start.run())
         return EXIT_FAILURE;
     return app.exec();

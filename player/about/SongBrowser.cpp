@@ -6,6 +6,19 @@
 
 namespace player {
 
+void followSongFolder(PlayerState& state, FileListBox& songs, const QString& folder,
+                      const QString& songName) {
+    if (QDir(folder).absolutePath() != QDir(state.SongFolder).absolutePath()) {
+        state.SongFolder = QDir(folder).absolutePath();
+        songs.setFolder(state.SongFolder);
+        songs.refresh();
+        state.SongCount = static_cast<int16_t>(std::min(songs.listCount(), 32767));
+    }
+    const auto listed = songs.findItems(songName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!listed.isEmpty())
+        songs.setListIndex(songs.row(listed.first()));
+}
+
 SongBrowser::SongBrowser(PlayerState& state, QWidget& FrmMain, TextBox& TxtPathName,
                          FileListBox& songs, SongChooser& chooser)
     : state_(state), FrmMain_(FrmMain), TxtPathName_(TxtPathName), songs_(songs),
@@ -49,15 +62,7 @@ void SongBrowser::CmdBrowse_Click() {
         return;
     }
     const QFileInfo song(path);
-    if (song.absolutePath() != QDir(state_.SongFolder).absolutePath()) {
-        state_.SongFolder = song.absolutePath();
-        songs_.setFolder(state_.SongFolder);
-        songs_.refresh();
-        state_.SongCount = static_cast<int16_t>(std::min(songs_.listCount(), 32767));
-    }
-    const auto listed = songs_.findItems(song.fileName(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (!listed.isEmpty())
-        songs_.setListIndex(songs_.row(listed.first()));
+    followSongFolder(state_, songs_, song.absolutePath(), song.fileName());
     TxtPathName_.setText(path);
     state_.BrowseOpen = False;
 }

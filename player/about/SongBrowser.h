@@ -12,6 +12,12 @@
 
 namespace player {
 
+// The song folder follows a song or folder chosen outside the list: the list is read from
+// the new folder when it changed, and the song named there (a bare file name), when
+// listed, becomes the selected entry.
+void followSongFolder(PlayerState& state, FileListBox& songs, const QString& folder,
+                      const QString& songName = {});
+
 class SongBrowser {
 public:
     SongBrowser(PlayerState& state, QWidget& FrmMain, TextBox& TxtPathName, FileListBox& songs,

@@ -19,6 +19,7 @@
 #include "startup/FirstActivation.h"
 #include "startup/FolderRefresh.h"
 #include "startup/PowerOff.h"
+#include "startup/SongHandOver.h"
 #include "startup/StartOrder.h"
 #include "state/AutoPlayLamps.h"
 #include "state/PlayerState.h"
@@ -159,6 +160,7 @@ public:
 
     // The start-up steps the panel does.
     void endSilently() override;
+    void anotherStartAsks(const QString& path) override;
     void showWindowsAndMeasure() override;
     void showPanel() override;
 
@@ -210,6 +212,7 @@ private:
     std::unique_ptr<PowerOff> powerOff_;
     std::unique_ptr<FolderRefresh> folderRefresh_;
     std::unique_ptr<FirstActivation> firstActivation_;
+    std::unique_ptr<SongHandOver> handOver_;
 };
 
 } // namespace player

@@ -3,6 +3,7 @@
 #include "FrmLyric.h"
 #include "FrmMain.h"
 #include "about/FileDialogChooser.h"
+#include "device/DeviceMode.h"
 #include "panel/SkinArt.h"
 #include "widgets/FatalMessage.h"
 #include "widgets/Twips.h"
@@ -75,8 +76,8 @@ void FrmMain::createPanel() {
     About = new FrmAbout(skinPicture(skin::SkinPicture::AboutPicture),
                          skinPicture(skin::SkinPicture::AboutLogo), this);
     chooser_ = std::make_unique<FileDialogChooser>(this);
-    browser_ = std::make_unique<SongBrowser>(state_, *this, *TxtPathName,
-                                             *FileListForm->FileList, *chooser_);
+    browser_ = std::make_unique<SongBrowser>(state_, *this, *TxtPathName, *FileListForm->FileList,
+                                             *chooser_);
     powerOff_ = std::make_unique<PowerOff>(state_, device_,
                                            PowerOff::Parts{*this, lyric_, {Timer2, Timer3}},
                                            [] { QCoreApplication::exit(0); });
@@ -87,6 +88,14 @@ void FrmMain::createPanel() {
         [this](const QString& text) { QMessageBox::critical(this, kTitle, text); },
         [this] { CmdOff_Click(); });
     connect(FileListForm->CmdRefresh, &QPushButton::clicked, this, &FrmMain::CmdRefresh_Click);
+    handOver_ = std::make_unique<SongHandOver>(
+        state_,
+        SongHandOver::Parts{*this, lyric_, *FileListForm->FileList, *TxtPathName, *LblVersion},
+        [] { /* WIRE */ },
+        [this] {
+            if (device_.mode() != ModePlaying)
+                PlaySong();
+        });
     createOutline();
 }
 
@@ -145,6 +154,10 @@ void FrmMain::CmdTrans_Click() {
 
 void FrmMain::endSilently() {
     std::_Exit(EXIT_SUCCESS);
+}
+
+void FrmMain::anotherStartAsks(const QString& path) {
+    handOver_->take(path);
 }
 
 void FrmMain::showWindowsAndMeasure() {

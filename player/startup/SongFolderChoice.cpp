@@ -20,6 +20,12 @@ bool holdsSongs(const QString& folder) {
     return !dir.entryList(kSongPatterns, QDir::Files | QDir::Readable).isEmpty();
 }
 
+QString SongFolderChoice::handOver() const {
+    if (!song.isEmpty())
+        return song;
+    return named ? folder : QString();
+}
+
 QString demoFolder(const QString& programFolder) {
     const QString installed =
         QDir(programFolder).absoluteFilePath(QStringLiteral("../../share/melodeck/demo"));
@@ -33,6 +39,7 @@ SongFolderChoice chooseSongFolder(const QStringList& arguments, const QString& h
     SongFolderChoice choice;
     if (!arguments.isEmpty()) {
         const QFileInfo named(arguments.first());
+        choice.named = true;
         if (named.isDir() && holdsSongs(named.absoluteFilePath())) {
             choice.folder = named.absoluteFilePath();
             return choice;
@@ -42,6 +49,7 @@ SongFolderChoice chooseSongFolder(const QStringList& arguments, const QString& h
             choice.song = named.absoluteFilePath();
             return choice;
         }
+        choice.named = false;
         if (!named.exists())
             choice.problem = QStringLiteral("%1 does not exist.").arg(arguments.first());
         else if (named.isDir())

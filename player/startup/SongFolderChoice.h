@@ -12,6 +12,10 @@ struct SongFolderChoice {
     QString folder;  // absolute
     QString song;    // a song to load first, or empty for the list's first
     QString problem; // for a message box: why the folder named could not be used
+    // What a player already running is handed: the song named, or the folder named, or
+    // nothing when none was named or it could not be used.
+    QString handOver() const;
+    bool named = false; // the folder is the one named on the command line
 };
 
 // arguments: the program's arguments after its name.

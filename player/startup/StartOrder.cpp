@@ -26,13 +26,22 @@ bool StartOrder::run() {
     state_.PictureInterval = 25000;
     state_.PictureLead = 4;
     instance_ = std::make_unique<platform::InstanceLock>("melodeck");
+    const auto runtime = platform::runtimeDir();
     if (instance_->previousInstance()) {
-        host_.endSilently();
+        if (runtime &&
+            askRunningPlayer(runningPlayerSocket(QString::fromStdString(*runtime)), handOver_))
+            host_.endSilently();
+        else
+            host_.fatal(runningPlayerSilentText());
         return false;
     }
     // Only the one player of this user may clear what a killed one left.
-    if (const auto runtime = platform::runtimeDir())
+    if (runtime) {
         platform::removeStaleSessionFiles(*runtime);
+        QObject::connect(&listener_, &RunningPlayerListener::asked,
+                         [this](const QString& path) { host_.anotherStartAsks(path); });
+        listener_.listen(runningPlayerSocket(QString::fromStdString(*runtime)));
+    }
     platform::clearFolder(state_.WorkFolder.toStdString());
     host_.showWindowsAndMeasure();
     state_.FontSizes = {20, 22, 24, 26, 28, 0};

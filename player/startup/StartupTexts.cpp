@@ -20,4 +20,9 @@ QString badScaleText() {
                           " 2. Set: Font Size to Normal Size (96 dpi)");
 }
 
+QString runningPlayerSilentText() {
+    return QStringLiteral("melodeck is already running but does not answer.\n"
+                          "End it (or wait until it ends), then start again.");
+}
+
 } // namespace player

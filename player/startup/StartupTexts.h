@@ -6,5 +6,7 @@ namespace player {
 
 QString noSongsText(const QString& songFolder);
 QString badScaleText();
+// A second start found a running player that did not take its request.
+QString runningPlayerSilentText();
 
 } // namespace player

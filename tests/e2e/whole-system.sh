@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The whole system as a user meets it, on its own Xvfb: the launcher starts in a fresh copy
 # of the application folder and ends; the panel and the lyric screen appear; real clicks
-# play the first song, switch the lyric font through every font face, and power off.
+# play the first song, switch the lyric font through every font face; a second launcher
+# naming a song brings the hidden panel back and the running player plays that song; and
+# power off.
 #
 #   tests/e2e/whole-system.sh <application folder> <folder for the screenshots>
 #
@@ -24,9 +26,11 @@ rm -rf "$shots"
 mkdir -p "$shots"
 work=$(mktemp -d)
 launcher=""
+second=""
 cleanup() {
     # The launcher leads its own process group, which the player and textpull inherit.
     [ -n "$launcher" ] && kill -- "-$launcher" 2>/dev/null || true
+    [ -n "$second" ] && kill -- "-$second" 2>/dev/null || true
     xsession_stop
     rm -rf "$work"
 }
@@ -156,6 +160,30 @@ echo "first line: $width_arial px wide in .VnArial Narrow, $width_exotic px in .
 [ $((width_arial - width_exotic)) -ge 4 ] || [ $((width_exotic - width_arial)) -ge 4 ] ||
     fail "the first line is as wide in .VnExotic as in .VnArial Narrow: the font did not switch"
 lit_after_play 30 8-lit-exotic || fail "no syllable was lit in .VnExotic within 30 s"
+
+# --- a later start brings the hidden panel back and plays the song it names ----------------
+click_stop
+# A click on the lyric screen hides the panel.
+xdotool mousemove 640 300
+sleep 0.3
+xdotool click 1
+panel_hidden() { ! xsession_panel 1 >/dev/null; }
+within 5 panel_hidden || fail "a click on the lyric screen left the panel shown"
+shot 9-panel-hidden
+second_song="$work/app/Twinkle_Twinkle_Little_Star.kar"
+setsid "$work/app/didizir" "$second_song" </dev/null &
+second=$!
+within 30 ended "$second" || fail "the second launcher did not end within 30 s"
+# The second player hands the song on and ends; only the first one plays.
+second_gone() { ! pgrep -s "$second" >/dev/null; }
+within 30 second_gone || fail "the second player did not end: $(pgrep -a -s "$second")"
+xsession_panel 20 >/dev/null || fail "the second start did not bring the panel back"
+within 30 holds_open "$player" "$working/Input.dat" ||
+    fail "the song of the second start was not loaded within 30 s"
+cmp -s "$working/Input.bin" "$second_song" ||
+    fail "the running player did not load the song the second start named"
+lit_after_play 30 10-second-start-plays ||
+    fail "the song the second start named was not played within 30 s"
 
 # --- Power ends the player and leaves no working file ---------------------------------------
 click_power

@@ -24,35 +24,58 @@ TEST(SongFolderChoice, CommandLineThenKaraokeThenDemo) {
         const char* folder; // expected, under the root
         const char* song;   // expected, under the root, or ""
         bool problem;
+        const char* handOver; // what a running player is handed, under the root, or ""
     } rows[] = {
-        {"a folder of songs", {"songs/a.KAR", "demo/d.kar"}, {"songs"}, "songs", "", false},
-        {"a song", {"songs/b.mid", "demo/d.kar"}, {"songs/b.mid"}, "songs", "songs/b.mid", false},
-        {"a folder without songs", {"songs/notes.txt", "demo/d.kar"}, {"songs"}, "demo", "", true},
+        {"a folder of songs",
+         {"songs/a.KAR", "demo/d.kar"},
+         {"songs"},
+         "songs",
+         "",
+         false,
+         "songs"},
+        {"a song",
+         {"songs/b.mid", "demo/d.kar"},
+         {"songs/b.mid"},
+         "songs",
+         "songs/b.mid",
+         false,
+         "songs/b.mid"},
+        {"a folder without songs",
+         {"songs/notes.txt", "demo/d.kar"},
+         {"songs"},
+         "demo",
+         "",
+         true,
+         ""},
         {"a file that is no song",
          {"songs/notes.txt", "demo/d.kar"},
          {"songs/notes.txt"},
          "demo",
          "",
-         true},
+         true,
+         ""},
         {"a folder that is not there, with ~/Karaoke",
          {"home/Karaoke/k.kar", "demo/d.kar"},
          {"gone"},
          "home/Karaoke",
          "",
-         true},
+         true,
+         ""},
         {"nothing named, ~/Karaoke holds songs",
          {"home/Karaoke/k.kar", "demo/d.kar"},
          {},
          "home/Karaoke",
          "",
-         false},
+         false,
+         ""},
         {"nothing named, ~/Karaoke empty",
          {"home/Karaoke/readme", "demo/d.kar"},
          {},
          "demo",
          "",
-         false},
-        {"nothing named, no ~/Karaoke", {"demo/d.kar"}, {}, "demo", "", false},
+         false,
+         ""},
+        {"nothing named, no ~/Karaoke", {"demo/d.kar"}, {}, "demo", "", false, ""},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -69,6 +92,7 @@ TEST(SongFolderChoice, CommandLineThenKaraokeThenDemo) {
         EXPECT_EQ(choice.folder, at(r.folder));
         EXPECT_EQ(choice.song, *r.song ? at(r.song) : QString());
         EXPECT_EQ(!choice.problem.isEmpty(), r.problem) << choice.problem.toStdString();
+        EXPECT_EQ(choice.handOver(), *r.handOver ? at(r.handOver) : QString());
         if (r.problem) {
             EXPECT_TRUE(choice.problem.contains(arguments.first())) << "the box names the folder";
         }

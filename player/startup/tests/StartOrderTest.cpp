@@ -6,9 +6,16 @@
 #include "TempDir.h"
 #include "startup/StartupTexts.h"
 
+#include <InstanceLock.h>
 #include <QDir>
+#include <QTest>
+#include <QThread>
+#include <RuntimeDir.h>
+#include <atomic>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
 
 using namespace player;
 namespace fs = std::filesystem;
@@ -19,12 +26,14 @@ class RecordingHost : public StartupHost {
 public:
     std::vector<std::string> log;
     QString fatalText;
+    QStringList asked;
 
     void fatal(const QString& text) override {
         fatalText = text;
         log.push_back("fatal");
     }
     void endSilently() override { log.push_back("end"); }
+    void anotherStartAsks(const QString& path) override { asked.push_back(path); }
     void showWindowsAndMeasure() override { log.push_back("windows"); }
     void PaintPanel() override { log.push_back("paint"); }
     void showPanel() override { log.push_back("show"); }
@@ -61,7 +70,7 @@ TEST(StartOrderTest, FoldersThatLetThePlayerStartOrNot) {
         std::vector<const char*> files;
         std::vector<const char*> demoFiles;
         std::vector<std::string> log;
-        QString firstSong;     // handed to the pipeline, or empty
+        QString firstSong;    // handed to the pipeline, or empty
         const char* pictures; // where the slideshow's pictures come from: "songs", "demo", ""
     } rows[] = {
         {"no songs", {"a.bmp", "b.jpg", "notes.txt"}, {}, {"fatal"}, {}, ""},
@@ -141,22 +150,97 @@ TEST(StartOrderTest, TextsOfTheFolderChecks) {
               "See you again.");
 }
 
-TEST(StartOrderTest, ASecondStartEndsSilentlyAndLeavesTheFirstAlone) {
+// The first player, in its own thread so that it can answer while the second start waits
+// for it: it holds the instance lock and, when it listens, records what it is handed.
+struct RunningFirstPlayer {
+    platform::InstanceLock lock{"melodeck"};
+    QThread thread;
+    RunningPlayerListener* listener = new RunningPlayerListener;
+    QStringList handed;
+    std::mutex mutex;
+
+    explicit RunningFirstPlayer(bool listens) {
+        listener->moveToThread(&thread);
+        QObject::connect(listener, &RunningPlayerListener::asked, listener,
+                         [this](const QString& path) {
+                             std::lock_guard hold(mutex);
+                             handed << path;
+                         });
+        QObject::connect(&thread, &QThread::finished, listener, &QObject::deleteLater);
+        thread.start();
+        if (listens)
+            QMetaObject::invokeMethod(
+                listener,
+                [this] {
+                    listener->listen(
+                        runningPlayerSocket(QString::fromStdString(*platform::runtimeDir())));
+                },
+                Qt::BlockingQueuedConnection);
+    }
+    ~RunningFirstPlayer() {
+        thread.quit();
+        thread.wait();
+    }
+};
+
+TEST(StartOrderTest, ASecondStartHandsItsSongToTheFirstAndLeavesItsFilesAlone) {
+    struct Row {
+        const char* name;
+        bool firstListens;
+        QString handOver;
+        std::vector<std::string> log;
+    } rows[] = {
+        {"a song handed on", true, "/songs/b.kar", {"end"}},
+        {"nothing named: the panel to the front", true, "", {"end"}},
+        {"a first player that does not answer", false, "/songs/b.kar", {"fatal"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        RuntimeDirScope runtime;
+        testkit::TempDir folder, demo, work;
+        for (const char* f : {"a.kar", "x.bmp", "y.bmp"})
+            touch(folder / f);
+        const QString previous = QDir::currentPath();
+        RunningFirstPlayer first(r.firstListens);
+        touch(work / "Input.sng"); // the running player's
+        {
+            Start second(folder, demo, work);
+            second.order.setHandOver(r.handOver);
+            EXPECT_FALSE(second.order.run());
+            EXPECT_EQ(second.host.log, r.log);
+            if (r.log.front() == "fatal") {
+                EXPECT_EQ(second.host.fatalText, runningPlayerSilentText());
+            }
+            EXPECT_TRUE(second.loaded.empty());
+            EXPECT_TRUE(fs::exists(work / "Input.sng"))
+                << "a second player cleared the first one's files";
+        }
+        std::lock_guard hold(first.mutex);
+        EXPECT_EQ(first.handed, r.firstListens ? QStringList{r.handOver} : QStringList{});
+        QDir::setCurrent(previous);
+    }
+}
+
+TEST(StartOrderTest, TheRunningPlayerListensForLaterStarts) {
     RuntimeDirScope runtime;
-    testkit::TempDir folder;
+    testkit::TempDir folder, demo, work;
     for (const char* f : {"a.kar", "x.bmp", "y.bmp"})
         touch(folder / f);
     const QString previous = QDir::currentPath();
-    testkit::TempDir demo, work;
-    Start first(folder, demo, work);
-    ASSERT_TRUE(first.order.run());
-
-    touch(work / "Input.sng"); // the running player's
-    Start second(folder, demo, work);
-    EXPECT_FALSE(second.order.run());
-    EXPECT_EQ(second.host.log, std::vector<std::string>{"end"});
-    EXPECT_TRUE(second.loaded.empty());
-    EXPECT_EQ(second.state.PictureInterval, 25000);
-    EXPECT_TRUE(fs::exists(work / "Input.sng")) << "a second player cleared the first one's files";
+    {
+        Start first(folder, demo, work);
+        ASSERT_TRUE(first.order.run());
+        // Asked from another thread, as a second process would, while this one serves.
+        std::atomic<bool> taken = false;
+        std::thread second([&] {
+            taken = askRunningPlayer(
+                runningPlayerSocket(QString::fromStdString(*platform::runtimeDir())),
+                QStringLiteral("/songs/it's a \"song\".kar"));
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(first.host.asked.size(), 1, 5000);
+        second.join();
+        EXPECT_TRUE(taken);
+        EXPECT_EQ(first.host.asked.front(), QStringLiteral("/songs/it's a \"song\".kar"));
+    }
     QDir::setCurrent(previous);
 }

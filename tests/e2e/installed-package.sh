@@ -4,8 +4,10 @@
 # starts the installed launcher on a read-only song folder of two demo songs, on its own
 # Xvfb with a private runtime folder. The launcher must install the demo folder's 14 lyric
 # fonts and end; the player must load the first song through its working folder
-# <runtime folder>/work/; Play, then Power. The sound must not be silent, power-off must
-# empty the working folder, and neither the song folder nor the prefix may have changed.
+# <runtime folder>/work/. A second such user then starts a player of its own beside it on
+# the same song folder, and powers it off: the first user's player must not notice. Then
+# Play, then Power. The sound must not be silent, power-off must empty the working folder,
+# and neither the song folder nor the prefix may have changed.
 #
 #   tests/e2e/installed-package.sh <build folder> <folder for the screenshots>
 #
@@ -30,9 +32,11 @@ mkdir -p "$shots"
 work=$(mktemp -d)
 chmod 0755 "$work" # the user passes through to the prefix and the song folder
 launcher=""
+launcher2=""
 cleanup() {
     # The launcher leads its own process group, which the player and textpull inherit.
     [ -n "$launcher" ] && kill -- "-$launcher" 2>/dev/null || true
+    [ -n "$launcher2" ] && kill -- "-$launcher2" 2>/dev/null || true
     xsession_stop
     rm -rf "$work"
 }
@@ -123,6 +127,47 @@ within 30 holds_open "$player" "$runtime/melodeck/work/Input.dat" ||
     fail "the first song was not loaded within 30 s (no $runtime/melodeck/work/Input.dat held open)"
 sleep 1
 import -window root "$shots/1-panel-loaded.png"
+
+# --- a second user's player beside the first ------------------------------------------------
+# Another user on the same machine and display, with a runtime folder of its own: its player
+# must start (not hand over to the first user's) and leave the first one's files alone.
+uid2=$((uid + 1))
+while getent passwd "$uid2" >/dev/null || getent group "$uid2" >/dev/null ||
+    [ -n "$(ps -o pid= -u "$uid2" 2>/dev/null)" ]; do
+    uid2=$((uid2 + 1))
+done
+home2="$work/home2"
+runtime2="$work/runtime2"
+mkdir -m 0700 "$home2" "$runtime2"
+chown "$uid2:$uid2" "$home2" "$runtime2"
+setsid setpriv --reuid="$uid2" --regid="$uid2" --clear-groups \
+    env -i PATH=/usr/bin:/bin HOME="$home2" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime2" \
+    MELODECK_AUDIO_FILE=/dev/null "$prefix/bin/didizir" "$songs" </dev/null &
+launcher2=$!
+within 30 ended "$launcher2" || fail "the second user's launcher did not end within 30 s"
+other_panel() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '^Da Zazide$' 2>/dev/null); do
+        [ "$w" != "$panel" ] && xdotool getwindowgeometry "$w" 2>/dev/null |
+            grep -q 'Geometry: 604x196' && [ "$(xdotool getwindowpid "$w")" != "$player" ] &&
+            { echo "$w"; return 0; }
+    done
+    return 1
+}
+within 30 other_panel >/dev/null || fail "the second user's player showed no panel within 30 s"
+panel2=$(other_panel)
+player2=$(xdotool getwindowpid "$panel2")
+[ "$(stat -c %u "/proc/$player2")" = "$uid2" ] || fail "the second player does not run as the second user"
+within 30 holds_open "$player2" "$runtime2/melodeck/work/Input.dat" ||
+    fail "the second user's player did not load its first song in its own working folder"
+import -window root "$shots/1b-two-users.png"
+xdotool windowraise "$panel2"
+click_power
+within 20 ended "$player2" || fail "the second user's player did not end on its Power face"
+ended "$player" && fail "the second user's power-off ended the first user's player"
+holds_open "$player" "$runtime/melodeck/work/Input.dat" ||
+    fail "the first user's player lost its song when the second user's ended"
+xdotool windowraise "$panel"
 
 # --- Play, then Power -------------------------------------------------------------------------
 click_play

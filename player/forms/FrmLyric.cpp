@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QScreen>
+#include <utility>
 
 namespace player {
 namespace {
@@ -28,8 +29,6 @@ FrmLyric::FrmLyric(QWidget* parent) : QWidget(parent) {
     Image1->setFontFamily(kLyricFont);
     Image1->setFontSize(kLyricPoints);
     Image1->setPicture(startPicture());
-    connect(Image1, &PictureCanvas::Click, this, &FrmLyric::Click);
-    connect(Image1, &PictureCanvas::DblClick, this, &FrmLyric::DblClick);
 
     Image2 = new ImageBox(this);
     Image2->setPicture(QPixmap::fromImage(movieBackground()));
@@ -49,7 +48,6 @@ FrmLyric::FrmLyric(QWidget* parent) : QWidget(parent) {
         font.setPointSize(kTitlePoints);
         label->setFont(font);
         placeInTwips(label, 60, tops[i], 9435, 555);
-        label->installEventFilter(this);
         label->hide();
         LblTit[i] = label;
     }
@@ -62,19 +60,20 @@ void FrmLyric::showMaximised() {
     showFullScreen();
 }
 
-bool FrmLyric::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease)
-        emit Click();
-    else if (event->type() == QEvent::MouseButtonDblClick)
-        emit DblClick();
-    return QWidget::eventFilter(watched, event);
+void FrmLyric::mousePressEvent(QMouseEvent* event) {
+    endsDoubleClick_ = false;
+    event->accept();
 }
 
-void FrmLyric::mouseReleaseEvent(QMouseEvent*) {
-    emit Click();
+void FrmLyric::mouseReleaseEvent(QMouseEvent* event) {
+    if (std::exchange(endsDoubleClick_, false))
+        return;
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
 }
 
 void FrmLyric::mouseDoubleClickEvent(QMouseEvent*) {
+    endsDoubleClick_ = true;
     emit DblClick();
 }
 

@@ -26,14 +26,20 @@ public:
     void showMaximised();
 
 signals:
-    // A click on the window, its picture or a title line; and a double click.
+    // A click on the window, its picture or a title line; and a double click. The release
+    // that ends a double click is no click of its own: it would take away at once what the
+    // double click brought.
     void Click();
     void DblClick();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The picture and the titles leave the mouse to the window.
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool endsDoubleClick_ = false;
 };
 
 } // namespace player

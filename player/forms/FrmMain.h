@@ -176,6 +176,9 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // However the panel is closed (Escape on its outline, the window manager), the player
+    // ends through the power-off: a player left playing without its panel cannot be reached.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();

@@ -8,6 +8,7 @@
 #include "widgets/FatalMessage.h"
 #include "widgets/Twips.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
@@ -187,6 +188,11 @@ void FrmMain::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         firstActivation_->Form_Activate(logicalDpiX(), logicalDpiY());
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+    event->accept();
+    CmdOff_Click();
 }
 
 } // namespace player

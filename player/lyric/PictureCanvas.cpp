@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QImageReader>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace player {
@@ -97,15 +96,6 @@ void PictureCanvas::paintEvent(QPaintEvent*) {
 
 void PictureCanvas::resizeEvent(QResizeEvent*) {
     repaintPicture();
-}
-
-void PictureCanvas::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit Click();
-}
-
-void PictureCanvas::mouseDoubleClickEvent(QMouseEvent*) {
-    emit DblClick();
 }
 
 } // namespace player

@@ -37,15 +37,9 @@ public:
     void print(const QString& character) override;
     void repaintPicture() override;
 
-signals:
-    void Click();
-    void DblClick();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     double pixelsPerTwip() const;

@@ -5,7 +5,7 @@
 # Xvfb with a private runtime folder. The launcher must install the demo folder's 14 lyric
 # fonts and end; the player must load the first song through its working folder
 # <runtime folder>/work/. A second such user then starts a player of its own beside it on
-# the same song folder, and powers it off: the first user's player must not notice. Then
+# the same song folder, and ends it with Escape: the first user's player must not notice. Then
 # Play, then Power. The sound must not be silent, power-off must empty the working folder,
 # and neither the song folder nor the prefix may have changed.
 #
@@ -161,9 +161,14 @@ player2=$(xdotool getwindowpid "$panel2")
 within 30 holds_open "$player2" "$runtime2/melodeck/work/Input.dat" ||
     fail "the second user's player did not load its first song in its own working folder"
 import -window root "$shots/1b-two-users.png"
+# Escape on the panel ends the player through its power-off, as Power does.
 xdotool windowraise "$panel2"
-click_power
-within 20 ended "$player2" || fail "the second user's player did not end on its Power face"
+xdotool mousemove "$((panel_x + 575))" "$((panel_y + 100))" click 1 # the grille: no face
+sleep 0.3
+xdotool key Escape
+within 20 ended "$player2" || fail "the second user's player did not end on Escape"
+[ -z "$(ls -A "$runtime2/melodeck/work")" ] ||
+    fail "Escape left working files behind: $(ls -A "$runtime2/melodeck/work")"
 ended "$player" && fail "the second user's power-off ended the first user's player"
 holds_open "$player" "$runtime/melodeck/work/Input.dat" ||
     fail "the first user's player lost its song when the second user's ended"

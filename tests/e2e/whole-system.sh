@@ -161,7 +161,7 @@ echo "first line: $width_arial px wide in .VnArial Narrow, $width_exotic px in .
     fail "the first line is as wide in .VnExotic as in .VnArial Narrow: the font did not switch"
 lit_after_play 30 8-lit-exotic || fail "no syllable was lit in .VnExotic within 30 s"
 
-# --- a later start brings the hidden panel back and plays the song it names ----------------
+# --- the panel hidden and brought back; a later start brings it back and plays its song ----
 click_stop
 # A click on the lyric screen hides the panel.
 xdotool mousemove 640 300
@@ -169,6 +169,10 @@ sleep 0.3
 xdotool click 1
 panel_hidden() { ! xsession_panel 1 >/dev/null; }
 within 5 panel_hidden || fail "a click on the lyric screen left the panel shown"
+xdotool click --repeat 2 --delay 80 1
+xsession_panel 5 >/dev/null || fail "a double click on the lyric screen did not bring the panel back"
+xdotool click 1
+within 5 panel_hidden || fail "a click after the double click left the panel shown"
 shot 9-panel-hidden
 second_song="$work/app/Twinkle_Twinkle_Little_Star.kar"
 setsid "$work/app/didizir" "$second_song" </dev/null &

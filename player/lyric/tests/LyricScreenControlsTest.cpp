@@ -5,6 +5,7 @@
 #include "widgets/Twips.h"
 
 #include <QFontDatabase>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 
@@ -104,12 +105,28 @@ TEST_F(LyricScreenControls, SizeButtonsStepBetween20And28AndTurnAutoResizeOff) {
     EXPECT_EQ(lyric.Image1->fontSize(), 22);
 }
 
+// The events a real double click brings: press, release, press, double click, release.
+void doubleClick(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QTest::mousePress(widget, Qt::LeftButton);
+    QTest::mouseDClick(widget, Qt::LeftButton);
+    QTest::mouseRelease(widget, Qt::LeftButton);
+}
+
 TEST_F(LyricScreenControls, AClickOnTheLyricScreenHidesThePanelADoubleClickShowsIt) {
-    panel.show();
-    emit lyric.Click();
-    EXPECT_FALSE(panel.isVisible());
-    emit lyric.DblClick();
-    EXPECT_TRUE(panel.isVisible());
+    lyric.LblTit[0]->show();
+    for (QWidget* where : std::initializer_list<QWidget*>{lyric.Image1, lyric.LblTit[0], &lyric}) {
+        SCOPED_TRACE(where->objectName().toStdString());
+        panel.show();
+        QTest::mouseClick(where, Qt::LeftButton);
+        EXPECT_FALSE(panel.isVisible()) << "a click";
+        doubleClick(where);
+        EXPECT_TRUE(panel.isVisible()) << "a double click, its last release included";
+        QTest::mouseClick(where, Qt::RightButton);
+        EXPECT_TRUE(panel.isVisible()) << "a right click";
+        QTest::mouseClick(where, Qt::LeftButton);
+        EXPECT_FALSE(panel.isVisible()) << "the next click after the double click";
+    }
 }
 
 } // namespace

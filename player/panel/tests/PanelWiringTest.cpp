@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
+#include <functional>
 #include <contolib/Contora.h>
 
 using namespace player;
@@ -90,15 +92,34 @@ TEST_F(PanelWiringTest, DialogFacesOpenTheirWindows) {
     EXPECT_TRUE(panel.FileListForm->isVisible());
 }
 
-TEST_F(PanelWiringTest, PowerFaceDeletesTheWorkingFiles) {
-    for (const char* name : kPowerOffFiles)
-        testkit::writeBytes(app / name, {1});
-    testkit::writeBytes(app / "sty.err", {});
-    click(PicPower);
-    for (const char* name : kPowerOffFiles)
-        EXPECT_FALSE(std::filesystem::exists(app / name)) << name;
-    EXPECT_TRUE(std::filesystem::exists(app / "sty.err"));
-    EXPECT_FALSE(panel.isEnabled());
+// Every way of ending the panel ends the player through the power-off: the device closed,
+// the working files deleted. A panel closed while the music plays on would strand the user.
+TEST_F(PanelWiringTest, PowerFaceEscapeAndClosingEndThePlayerAlike) {
+    ASSERT_NE(panel.Contora1, nullptr);
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"the Power face", [this] { click(PicPower); }},
+        {"Escape on the outline",
+         [this] { QTest::keyClick(panel.Contora1, Qt::Key_Escape); }},
+        {"the window closed", [this] { panel.close(); }},
+    };
+    for (const auto& [name, end] : ways) {
+        SCOPED_TRACE(name);
+        panel.setEnabled(true);
+        panel.show();
+        panel.Contora1->show();
+        device.setSongLength(100);
+        device.open("Input.bin");
+        device.play();
+        for (const char* file : kPowerOffFiles)
+            testkit::writeBytes(app / file, {1});
+        testkit::writeBytes(app / "sty.err", {});
+        end();
+        EXPECT_EQ(device.mode(), ModeNotOpen);
+        for (const char* file : kPowerOffFiles)
+            EXPECT_FALSE(std::filesystem::exists(app / file)) << file;
+        EXPECT_TRUE(std::filesystem::exists(app / "sty.err"));
+        EXPECT_FALSE(panel.isEnabled());
+    }
 }
 
 TEST_F(PanelWiringTest, FirstActivationPutsTheOutlineOn) {

@@ -87,8 +87,7 @@ void FrmMain::refuseSong(const QString& reason) {
     state_.OpenFiles.closeAll();
     state_.DatFileNo = 0;
     state_.StrFileNo = 0;
-    state_.IsPlaying = False;
-    state_.IsStopped = True;
+    playback_->markClosed();
     LblVersion->setText(reason);
     if (!songList_->moveOnAfterRefusal())
         AutoPlayOff();

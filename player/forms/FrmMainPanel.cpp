@@ -83,7 +83,7 @@ void FrmMain::createPanel() {
                                            PowerOff::Parts{*this, lyric_, {Timer2, Timer3}},
                                            [] { QCoreApplication::exit(0); });
     folderRefresh_ = std::make_unique<FolderRefresh>(
-        state_, device_,
+        state_, device_, *playback_,
         FolderRefresh::Parts{*LblTitle, *TxtPathName, *FileListForm->FileList, *lyric_.Image1,
                              lyric_.LblTit},
         [this](const QString& text) { QMessageBox::critical(this, kTitle, text); },
@@ -147,8 +147,9 @@ void FrmMain::CmdTrans_Click() {
     if (!FrmTransForm) {
         notebend_ = std::make_unique<NotebendLibrary>(state_.ProgramFolder.toStdString());
         FrmTransForm = new FrmTrans(
-            state_, device_, *this,
-            FrmTrans::Panel{*LblVersion, *TxtPathName, *HScroll1, *ProgressBar1}, *notebend_, this);
+            state_, device_, *playback_, *this,
+            FrmTrans::Panel{*LblVersion, *LblTitle, *TxtPathName, *HScroll1, *ProgressBar1},
+            *notebend_, this);
     }
     FrmTransForm->CmdTrans_Click();
 }

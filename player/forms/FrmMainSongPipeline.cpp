@@ -58,8 +58,7 @@ void FrmMain::loadChosenSong() {
 
     device_.setTickInterval(0);
     device_.close();
-    state_.IsPlaying = False;
-    state_.IsStopped = True;
+    playback_->markClosed();
     state_.OpenFiles.closeAll();
     state_.DatFileNo = 0;
     state_.StrFileNo = 0;

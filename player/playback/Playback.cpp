@@ -83,8 +83,23 @@ void Playback::PreparePlayback(int32_t) {
 void Playback::MarkStopped(int32_t) {
     state_.PictureChangeDue = False;
     AutoPlayOff(state_, lamps_);
+    markClosed();
+}
+
+void Playback::markClosed() {
     state_.IsPlaying = False;
+    state_.IsPaused = False;
     state_.IsStopped = True;
+    emit deviceStateUpdated();
+}
+
+void Playback::playOnFrom(int32_t sixteenths) {
+    if (!device_.canPlay())
+        return;
+    device_.setStartPosition(sixteenths);
+    device_.setTickInterval(kTickInterval);
+    device_.play();
+    UpdateDeviceState();
 }
 
 void Playback::Timer2_Timer() {

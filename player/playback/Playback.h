@@ -29,6 +29,13 @@ public:
     void UpdateDeviceState(int32_t ignored = 0);
     void PreparePlayback(int32_t ignored = 0);
     void MarkStopped(int32_t ignored = 0);
+    // The song was closed, or it ended: nothing plays or waits paused, and the transport
+    // faces say so at once. Every place that closes the device or ends a song goes through
+    // here, so that Play is never left lit over a song that does not play.
+    void markClosed();
+    // Plays the open song on from a position, sixteenth notes, with the lyric where it is:
+    // the song was opened again (transposed) and goes on as if nothing had happened.
+    void playOnFrom(int32_t sixteenths);
     void Timer2_Timer();
 
     // Milliseconds between status ticks while a song plays.

@@ -7,11 +7,12 @@
 
 namespace player {
 
-SongList::SongList(PlayerState& state, SequencerDevice& device, FileListBox& FileList,
-                   TextBox& TxtPathName, FormTimer& Timer2, AutoPlayLamps& lamps,
-                   QLabel& LblVersion, UniformDraw draw)
-    : state_(state), device_(device), FileList_(FileList), TxtPathName_(TxtPathName),
-      Timer2_(Timer2), lamps_(lamps), LblVersion_(LblVersion), draw_(std::move(draw)) {
+SongList::SongList(PlayerState& state, SequencerDevice& device, Playback& playback,
+                   FileListBox& FileList, TextBox& TxtPathName, FormTimer& Timer2,
+                   AutoPlayLamps& lamps, QLabel& LblVersion, UniformDraw draw)
+    : state_(state), device_(device), playback_(playback), FileList_(FileList),
+      TxtPathName_(TxtPathName), Timer2_(Timer2), lamps_(lamps), LblVersion_(LblVersion),
+      draw_(std::move(draw)) {
     moveOn_.setSingleShot(true);
     QObject::connect(&moveOn_, &QTimer::timeout, [this] {
         // A song the user chose meanwhile is not taken away from them.
@@ -58,8 +59,7 @@ void SongList::step(int forward) {
         return;
     AutoPlayOff(state_, lamps_);
     device_.close();
-    state_.IsPlaying = False;
-    state_.IsStopped = True;
+    playback_.markClosed();
 
     const int i = FileList_.listIndex();
     if (forward > 0)

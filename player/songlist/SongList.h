@@ -4,6 +4,7 @@
 // place in it.
 #include "device/SequencerDevice.h"
 #include "filelist/FileListBox.h"
+#include "playback/Playback.h"
 #include "random/RandomPick.h"
 #include "state/AutoPlayLamps.h"
 #include "state/PlayerState.h"
@@ -17,7 +18,7 @@ namespace player {
 
 class SongList {
 public:
-    SongList(PlayerState& state, SequencerDevice& device, FileListBox& FileList,
+    SongList(PlayerState& state, SequencerDevice& device, Playback& playback, FileListBox& FileList,
              TextBox& TxtPathName, FormTimer& Timer2, AutoPlayLamps& lamps, QLabel& LblVersion,
              UniformDraw draw);
 
@@ -51,6 +52,7 @@ private:
 
     PlayerState& state_;
     SequencerDevice& device_;
+    Playback& playback_;
     FileListBox& FileList_;
     TextBox& TxtPathName_;
     FormTimer& Timer2_;
@@ -59,7 +61,7 @@ private:
     UniformDraw draw_;
     int refusedInARow_ = 0;
     QTimer moveOn_;
-    QString refused_;      // the path of the song refused, while the pause runs
+    QString refused_; // the path of the song refused, while the pause runs
     bool playWhenLoaded_ = false;
 };
 

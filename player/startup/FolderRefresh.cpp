@@ -4,16 +4,15 @@
 
 namespace player {
 
-FolderRefresh::FolderRefresh(PlayerState& state, SequencerDevice& device, Parts parts,
-                             std::function<void(const QString&)> critical,
+FolderRefresh::FolderRefresh(PlayerState& state, SequencerDevice& device, Playback& playback,
+                             Parts parts, std::function<void(const QString&)> critical,
                              std::function<void()> CmdOff_Click)
-    : state_(state), device_(device), parts_(parts), critical_(std::move(critical)),
-      CmdOff_Click_(std::move(CmdOff_Click)) {}
+    : state_(state), device_(device), playback_(playback), parts_(parts),
+      critical_(std::move(critical)), CmdOff_Click_(std::move(CmdOff_Click)) {}
 
 void FolderRefresh::CmdRefresh_Click() {
     device_.close();
-    state_.IsPlaying = False;
-    state_.IsStopped = True;
+    playback_.markClosed();
     parts_.LblTitle.clear();
     // The cleared path makes the pipeline delete the working files and stop there.
     parts_.TxtPathName.setText(QString());

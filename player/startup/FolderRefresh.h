@@ -4,6 +4,7 @@
 #include "device/SequencerDevice.h"
 #include "filelist/FileListBox.h"
 #include "lyric/LyricCanvas.h"
+#include "playback/Playback.h"
 #include "state/PlayerState.h"
 #include "widgets/TextBox.h"
 
@@ -24,7 +25,7 @@ public:
     };
 
     // critical: a message box with the critical icon; CmdOff_Click: the power-off.
-    FolderRefresh(PlayerState& state, SequencerDevice& device, Parts parts,
+    FolderRefresh(PlayerState& state, SequencerDevice& device, Playback& playback, Parts parts,
                   std::function<void(const QString&)> critical, std::function<void()> CmdOff_Click);
 
     void CmdRefresh_Click();
@@ -32,6 +33,7 @@ public:
 private:
     PlayerState& state_;
     SequencerDevice& device_;
+    Playback& playback_;
     Parts parts_;
     std::function<void(const QString&)> critical_;
     std::function<void()> CmdOff_Click_;

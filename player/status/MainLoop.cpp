@@ -59,9 +59,11 @@ void MainLoop::deviceError() {
 void MainLoop::endOfSong() {
     device_.setTickInterval(0);
     syllables_.stop();
-    state_.IsPlaying = False;
-    state_.IsStopped = True;
+    playback_.markClosed();
     state_.PictureChangeDue = False;
+    // The song is back at its start, which is where the next Play begins.
+    parts_.HScroll1.setValue(0);
+    parts_.ProgressBar1.setValue(0);
     parts_.Image1.repaintPicture();
 
     switch (state_.AutoMode) {

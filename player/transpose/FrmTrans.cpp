@@ -1,11 +1,15 @@
 #include "FrmTrans.h"
 
+#include "device/DeviceMode.h"
+#include "pipeline/SongTitle.h"
 #include "state/AutoPlayOff.h"
 #include "widgets/Twips.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <filesystem>
 
 namespace player {
@@ -26,11 +30,12 @@ QWidget* line(QWidget* parent, const QColor& colour, int top) {
 
 } // namespace
 
-FrmTrans::FrmTrans(PlayerState& state, SequencerDevice& device, AutoPlayLamps& lamps, Panel panel,
-                   NotebendLibrary& notebend, QWidget* parent)
+FrmTrans::FrmTrans(PlayerState& state, SequencerDevice& device, Playback& playback,
+                   AutoPlayLamps& lamps, Panel panel, NotebendLibrary& notebend, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      state_(state), device_(device), lamps_(lamps), panel_(panel), notebend_(notebend) {
+      state_(state), device_(device), playback_(playback), lamps_(lamps), panel_(panel),
+      notebend_(notebend) {
     setWindowTitle(kCaption);
     setModal(false);
     createControls();
@@ -98,22 +103,31 @@ int FrmTrans::chosenShift() const {
     return shift;
 }
 
-void FrmTrans::closeDevice() {
+FrmTrans::SongPlace FrmTrans::closeDevice() {
+    const SongPlace place{device_.mode(), device_.position()};
     device_.close();
-    state_.IsPlaying = False;
-    state_.IsStopped = True;
+    playback_.markClosed();
+    return place;
 }
 
-bool FrmTrans::openInputSong() {
+bool FrmTrans::openInputSong(SongPlace place) {
     if (device_.open("Input.bin"))
         return false;
     state_.SongLength = device_.length();
+    const bool goesOn = place.mode == ModePlaying || place.mode == ModePaused;
+    const int32_t position = goesOn ? std::min(place.position, state_.SongLength) : 0;
     if (state_.SongLength <= kLongestSong) {
         panel_.HScroll1.setMaximum(state_.SongLength);
-        panel_.HScroll1.setValue(0);
+        panel_.HScroll1.setValue(position);
         panel_.ProgressBar1.setMaximum(state_.SongLength + 1);
-        panel_.ProgressBar1.setValue(0);
+        panel_.ProgressBar1.setValue(position);
     }
+    // A change of key is no reason to start the song again: it goes on where it was, as it
+    // was (the lyric has not moved).
+    if (goesOn)
+        playback_.playOnFrom(position);
+    if (place.mode == ModePaused)
+        playback_.PauseResume();
     return true;
 }
 
@@ -122,54 +136,69 @@ void FrmTrans::cannotOpen() {
     hide();
 }
 
-bool FrmTrans::reopenUntransposed() {
+bool FrmTrans::reopenUntransposed(SongPlace place) {
+    // A bare name is a song of the song folder, a whole path one opened from elsewhere.
+    const QString song = QDir(state_.SongFolder).filePath(panel_.TxtPathName.text());
     std::error_code failed;
-    std::filesystem::copy_file(panel_.TxtPathName.text().toStdString(), "Input.bin",
+    std::filesystem::copy_file(song.toStdString(), "Input.bin",
                                std::filesystem::copy_options::overwrite_existing, failed);
-    return !failed && openInputSong();
+    return !failed && openInputSong(place);
 }
 
-void FrmTrans::restoreUntransposed() {
-    if (!reopenUntransposed()) {
+void FrmTrans::restoreUntransposed(SongPlace place) {
+    if (!reopenUntransposed(place)) {
         cannotOpen();
         return;
     }
+    showKey(0);
     hide();
+}
+
+void FrmTrans::showKey(int shift) {
+    const QString title = songTitle(panel_.TxtPathName.text());
+    panel_.LblTitle.setText(shift == 0
+                                ? title
+                                : QStringLiteral("%1  \u00b7  Key %2%3")
+                                      .arg(title, shift > 0 ? QStringLiteral("+") : QString())
+                                      .arg(shift));
 }
 
 void FrmTrans::CmdOk_Click() {
     setEnabled(false);
     setWindowTitle(QStringLiteral("Working, please wait..."));
     AutoPlayOff(state_, lamps_);
-    closeDevice();
+    const SongPlace place = closeDevice();
 
     // The library always starts from the untransposed copy, so shifts never add up.
-    const std::optional<int> result = notebend_.Transpose(chosenShift(), "Input.sng");
+    const int shift = chosenShift();
+    const std::optional<int> result = notebend_.Transpose(shift, "Input.sng");
     if (!result) {
         panel_.LblVersion.setText(QStringLiteral("Transpose Error."));
-        restoreUntransposed();
+        restoreUntransposed(place);
         return;
     }
     if (*result != 0) {
         // The reason is in "Error2.msg"; the user just hears the song as it was.
-        restoreUntransposed();
+        restoreUntransposed(place);
         return;
     }
-    if (!openInputSong()) {
+    if (!openInputSong(place)) {
         cannotOpen();
         return;
     }
     panel_.LblVersion.setText(QStringLiteral("Transpose Ok"));
+    showKey(shift);
     hide();
 }
 
 void FrmTrans::CmdReset_Click() {
-    closeDevice();
-    if (!reopenUntransposed()) {
+    const SongPlace place = closeDevice();
+    if (!reopenUntransposed(place)) {
         cannotOpen();
         return;
     }
     panel_.LblVersion.setText(QStringLiteral("Reset Ok"));
+    showKey(0);
     hide();
 }
 

@@ -4,6 +4,7 @@
 // never goes away: closing it in any way hides it, and its choice stays for next time.
 #include "NotebendLibrary.h"
 #include "device/SequencerDevice.h"
+#include "playback/Playback.h"
 #include "state/AutoPlayLamps.h"
 #include "state/PlayerState.h"
 #include "widgets/TextBox.h"
@@ -24,13 +25,15 @@ public:
     // The panel's controls the dialog reports to.
     struct Panel {
         QLabel& LblVersion;
+        QLabel& LblTitle;     // the song title, with the key in use when it is not the song's own
         TextBox& TxtPathName; // the current song's path
         QScrollBar& HScroll1;
         QProgressBar& ProgressBar1;
     };
 
-    FrmTrans(PlayerState& state, SequencerDevice& device, AutoPlayLamps& lamps, Panel panel,
-             NotebendLibrary& notebend, QWidget* parent = nullptr);
+    // The song goes on from where it was, in its new key: playback plays it on.
+    FrmTrans(PlayerState& state, SequencerDevice& device, Playback& playback, AutoPlayLamps& lamps,
+             Panel panel, NotebendLibrary& notebend, QWidget* parent = nullptr);
 
     std::array<QRadioButton*, 5> OptUp{}; // Up 1 to Up 5 half steps
     std::array<QRadioButton*, 5> OptDn{}; // Down 1 to Down 5 half steps
@@ -52,17 +55,27 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Where the song was when the dialog closed it, to go on from there.
+    struct SongPlace {
+        int32_t mode;
+        int32_t position; // sixteenth notes
+    };
+
     void createControls();
-    void closeDevice();
-    // Opens "Input.bin" and shows its length on the position controls; false on failure.
-    bool openInputSong();
+    SongPlace closeDevice();
+    // Opens "Input.bin", shows its length on the position controls and goes on from the
+    // place; false on failure.
+    bool openInputSong(SongPlace place);
     // Copies the chosen song over "Input.bin" and opens it; false on failure.
-    bool reopenUntransposed();
-    void restoreUntransposed();
+    bool reopenUntransposed(SongPlace place);
+    void restoreUntransposed(SongPlace place);
     void cannotOpen();
+    // The title line shows the key in use, until the next song is loaded.
+    void showKey(int shift);
 
     PlayerState& state_;
     SequencerDevice& device_;
+    Playback& playback_;
     AutoPlayLamps& lamps_;
     Panel panel_;
     NotebendLibrary& notebend_;

@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
-#include <functional>
 #include <contolib/Contora.h>
+#include <functional>
 
 using namespace player;
 
@@ -98,8 +98,7 @@ TEST_F(PanelWiringTest, PowerFaceEscapeAndClosingEndThePlayerAlike) {
     ASSERT_NE(panel.Contora1, nullptr);
     const std::vector<std::pair<const char*, std::function<void()>>> ways{
         {"the Power face", [this] { click(PicPower); }},
-        {"Escape on the outline",
-         [this] { QTest::keyClick(panel.Contora1, Qt::Key_Escape); }},
+        {"Escape on the outline", [this] { QTest::keyClick(panel.Contora1, Qt::Key_Escape); }},
         {"the window closed", [this] { panel.close(); }},
     };
     for (const auto& [name, end] : ways) {

@@ -39,7 +39,11 @@ protected:
     QLabel LblVersion_;
     std::array<bool, 3> lamps_{};
     QStringList loads_;
-    SongList songs_{state_,  device_, FileList_,   TxtPathName_,
+    Playback playback_{state_, device_, Timer2_, LblVersion_, *this, [] { return True; }, [] {}};
+    int facesShown_ = 0;
+    QMetaObject::Connection faces_ =
+        QObject::connect(&playback_, &Playback::deviceStateUpdated, [this] { ++facesShown_; });
+    SongList songs_{state_,  device_, playback_,   FileList_,         TxtPathName_,
                     Timer2_, *this,   LblVersion_, [] { return 0.0; }};
 };
 
@@ -86,6 +90,7 @@ TEST_P(Stepping, ClosesTheSongAndLoadsTheNeighbourWithoutPlaying) {
     const auto& c = GetParam();
     FileList_.setListIndex(c.from);
     state_.AutoMode = 2;
+    state_.IsPaused = True;
     lamps_ = {false, true, false};
     c.next ? songs_.NextSong() : songs_.PrevSong();
     EXPECT_EQ(FileList_.listIndex(), c.to);
@@ -94,6 +99,8 @@ TEST_P(Stepping, ClosesTheSongAndLoadsTheNeighbourWithoutPlaying) {
     EXPECT_EQ(state_.AutoMode, 0);
     EXPECT_EQ(lamps_, (std::array<bool, 3>{}));
     EXPECT_EQ(state_.IsStopped, True);
+    EXPECT_EQ(state_.IsPaused, False) << "a closed song waits paused on nothing";
+    EXPECT_EQ(facesShown_, 1) << "the transport faces were not told";
     EXPECT_TRUE(Timer2_.isTicking());
 }
 
@@ -121,7 +128,9 @@ TEST(SongListAlone, WithOneSongNextAndPreviousDoNothing) {
     struct : AutoPlayLamps {
         void setLampLit(int, bool) override {}
     } lamps;
-    SongList songs(state, device, list, path, timer, lamps, status, [] { return 0.0; });
+    Playback playback(
+        state, device, timer, status, lamps, [] { return True; }, [] {});
+    SongList songs(state, device, playback, list, path, timer, lamps, status, [] { return 0.0; });
     songs.NextSong();
     songs.PrevSong();
     EXPECT_EQ(state.AutoMode, 1);

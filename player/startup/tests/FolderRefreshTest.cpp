@@ -51,8 +51,16 @@ TEST(FolderRefreshTest, LeavesNoSongLoadedAndPowersOffWhenTheFolderIsEmpty) {
         CountingCanvas Image1;
         std::vector<QString> boxes;
         bool off = false;
+        FormTimer Timer2;
+        struct : AutoPlayLamps {
+            void setLampLit(int, bool) override {}
+        } lamps;
+        Playback playback(
+            state, device, Timer2, LblTitle, lamps, [] { return True; }, [] {});
+        int facesShown = 0;
+        QObject::connect(&playback, &Playback::deviceStateUpdated, [&] { ++facesShown; });
         FolderRefresh refresh(
-            state, device, {LblTitle, TxtPathName, FileList, Image1, {&t0, &t1, &t2}},
+            state, device, playback, {LblTitle, TxtPathName, FileList, Image1, {&t0, &t1, &t2}},
             [&](const QString& text) { boxes.push_back(text); }, [&] { off = true; });
 
         refresh.CmdRefresh_Click();
@@ -60,6 +68,7 @@ TEST(FolderRefreshTest, LeavesNoSongLoadedAndPowersOffWhenTheFolderIsEmpty) {
         EXPECT_FALSE(device.canPlay());
         EXPECT_TRUE(state.IsStopped);
         EXPECT_FALSE(state.IsPlaying);
+        EXPECT_EQ(facesShown, 1) << "Play stays lit over the song that was closed";
         EXPECT_TRUE(TxtPathName.text().isEmpty());
         EXPECT_TRUE(LblTitle.text().isEmpty() && t0.text().isEmpty() && t2.text().isEmpty());
         EXPECT_EQ(Image1.repaints, 1);

@@ -35,12 +35,23 @@ TEST_P(SongEnd, EndsOnlyWhenStoppedOrPausedAtTheEnd) {
     rig.playEntry(0);
     rig.state.SongLength = TickRig::kSongLength;
     rig.state.PictureChangeDue = True;
+    rig.ProgressBar1.setRange(0, TickRig::kSongLength + 1);
+    rig.ProgressBar1.setValue(40);
     rig.device.advanceTo(c.position);
     rig.device.setMode(c.mode);
+    const int facesShown = rig.facesShown;
     rig.device.tick();
     EXPECT_EQ(rig.device.tickInterval(), c.ends ? 0 : 100);
     EXPECT_EQ(rig.state.PictureChangeDue, c.ends ? False : True);
     EXPECT_EQ(rig.state.IsStopped, c.ends ? True : False);
+    if (c.ends) {
+        // Play must not stay lit, nor Pause for a song held paused at its end, and the bar
+        // goes back to the start, where the next Play begins.
+        EXPECT_EQ(rig.state.IsPlaying, False);
+        EXPECT_EQ(rig.state.IsPaused, False);
+        EXPECT_GT(rig.facesShown, facesShown) << "the transport faces were not told";
+        EXPECT_EQ(rig.ProgressBar1.value(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SongEnd,

@@ -86,8 +86,12 @@ public:
                                   return player::True;
                               },
                               [] {}};
+    // How often the transport faces were told to show the flags again.
+    int facesShown = 0;
+    QMetaObject::Connection faces = QObject::connect(
+        &playback, &player::Playback::deviceStateUpdated, [this] { ++facesShown; });
     player::SongList songList{
-        state, device, FileList, TxtPathName, Timer2, *this, LblVersion, [this] {
+        state, device, playback, FileList, TxtPathName, Timer2, *this, LblVersion, [this] {
             if (draws.empty())
                 return 0.0;
             const double next = draws.front();

@@ -4,10 +4,12 @@
 
 #include "MidiBuilder.h"
 #include "TempDir.h"
+#include "device/DeviceMode.h"
 #include "device/FakeDevice.h"
 
 #include <QDir>
 #include <QLabel>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace player;
@@ -55,8 +57,10 @@ protected:
     FrmTransTest() {
         previous_ = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(folder.path().string()));
-        // What the loading pipeline leaves: the song, its copy and the played file.
-        testkit::writeBytes(folder / "Demo.kar", karaokeSong(0));
+        // What the loading pipeline leaves: the song in the song folder, named bare as a
+        // song of the list is, its copy and the played file in the working folder.
+        state.SongFolder = QString::fromStdString(songs.path().string());
+        testkit::writeBytes(songs / "Demo.kar", karaokeSong(0));
         testkit::writeBytes(folder / "Input.sng", karaokeSong(0));
         testkit::writeBytes(folder / "Input.bin", karaokeSong(0));
         TxtPathName.setText("Demo.kar");
@@ -71,17 +75,21 @@ protected:
     Bytes played() const { return testkit::readBytes(folder / "Input.bin"); }
     FrmTrans& dialog(NotebendLibrary& library) {
         dialog_ = std::make_unique<FrmTrans>(
-            state, device, lamps, FrmTrans::Panel{LblVersion, TxtPathName, HScroll1, ProgressBar1},
-            library);
+            state, device, playback, lamps,
+            FrmTrans::Panel{LblVersion, LblTitle, TxtPathName, HScroll1, ProgressBar1}, library);
         dialog_->CmdTrans_Click();
         return *dialog_;
     }
 
-    testkit::TempDir folder;
+    testkit::TempDir folder; // the working folder
+    testkit::TempDir songs;
     PlayerState state;
     FakeDevice device;
     UnlitLamps lamps;
     QLabel LblVersion;
+    QLabel LblTitle{"Demo"};
+    FormTimer Timer2;
+    Playback playback{state, device, Timer2, LblVersion, lamps, [] { return True; }, [] {}};
     TextBox TxtPathName;
     QScrollBar HScroll1{Qt::Horizontal};
     QProgressBar ProgressBar1;
@@ -127,6 +135,63 @@ TEST_F(FrmTransTest, TransposeShiftsTheNotesButNotTheDrumsAndResetRestores) {
     EXPECT_EQ(LblVersion.text(), "Reset Ok");
     EXPECT_EQ(state.AutoMode, 1) << "Reset leaves auto-play alone";
     EXPECT_FALSE(trans.isVisible());
+}
+
+// A change of key does not start the song again: it goes on where it was, as it was, and
+// the title line says which key it is in until the song changes.
+TEST_F(FrmTransTest, TheSongGoesOnWhereItWasInItsNewKey) {
+    struct Row {
+        const char* name;
+        std::function<void()> before;
+        std::vector<std::string> after; // the device's log after "open Input.bin"
+        int32_t mode;
+        int32_t bar;
+    } rows[] = {
+        {"playing",
+         [this] {
+             device.play();
+             device.advanceTo(12);
+         },
+         {"play from 12"},
+         ModePlaying,
+         12},
+        {"paused",
+         [this] {
+             device.play();
+             device.advanceTo(12);
+             device.pause();
+         },
+         {"play from 12", "pause"},
+         ModePaused,
+         12},
+        {"stopped", [] {}, {}, ModeStopped, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        device.open("Input.bin");
+        r.before();
+        device.clearLog();
+        FrmTrans& trans = dialog(notebend);
+        trans.OptUp[1]->setChecked(true);
+        trans.CmdOk->click();
+        std::vector<std::string> expected{"close", "close", "open Input.bin"};
+        expected.insert(expected.end(), r.after.begin(), r.after.end());
+        EXPECT_EQ(device.log(), expected);
+        EXPECT_EQ(device.mode(), r.mode);
+        EXPECT_EQ(state.IsPlaying, r.mode == ModePlaying ? True : False);
+        EXPECT_EQ(ProgressBar1.value(), r.bar);
+        EXPECT_EQ(LblTitle.text(), QStringLiteral("Demo  \u00b7  Key +2"));
+
+        trans.CmdTrans_Click();
+        trans.OptDn[3]->setChecked(true);
+        trans.CmdOk->click();
+        EXPECT_EQ(LblTitle.text(), QStringLiteral("Demo  \u00b7  Key -4"));
+        trans.CmdTrans_Click();
+        trans.CmdReset->click();
+        EXPECT_EQ(played(), karaokeSong(0));
+        EXPECT_EQ(device.mode(), r.mode) << "Reset goes on too";
+        EXPECT_EQ(LblTitle.text(), "Demo");
+    }
 }
 
 TEST_F(FrmTransTest, DownKeepsItsChoiceForTheNextOpening) {

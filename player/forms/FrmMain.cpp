@@ -2,6 +2,7 @@
 
 #include "state/AutoPlayOff.h"
 #include "widgets/FatalMessage.h"
+#include "widgets/FittingLabel.h"
 #include "widgets/Twips.h"
 
 #include <QPainter>
@@ -41,11 +42,13 @@ void FrmMain::createControls() {
     TxtPathName = new TextBox(this);
     TxtPathName->hide();
 
-    LblVersion = new QLabel(this);
+    // Both lines are as wide as the panel's screen: a longer text is cut in the middle,
+    // whole in its tooltip.
+    LblVersion = new FittingLabel(this);
     LblVersion->setAlignment(Qt::AlignCenter);
     placeInTwips(LblVersion, 3300, 720, 3880, 315);
 
-    LblTitle = new QLabel(QStringLiteral("File's Info"), this);
+    LblTitle = new FittingLabel(QStringLiteral("File's Info"), this);
     LblTitle->setAlignment(Qt::AlignCenter);
     placeInTwips(LblTitle, 3300, 1020, 3880, 315);
 

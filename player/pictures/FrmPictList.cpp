@@ -1,5 +1,6 @@
 #include "FrmPictList.h"
 
+#include "widgets/FitToContents.h"
 #include "widgets/Twips.h"
 
 #include <QCloseEvent>
@@ -46,6 +47,8 @@ FrmPictList::FrmPictList(PlayerState& state, SequencerDevice& device, FileListBo
     CmdSelect = new QPushButton(QStringLiteral("Select"), this);
     placeInTwips(CmdSelect, 3480, 3120, 1155, 435);
 
+    fitToContents(*this);
+
     connect(CmdStdSize, &QPushButton::clicked, this, &FrmPictList::CmdStdSize_Click);
     connect(CmdHide, &QPushButton::clicked, this, &FrmPictList::CmdHide_Click);
     connect(CmdSelect, &QPushButton::clicked, this, &FrmPictList::CmdSelect_Click);
@@ -55,12 +58,13 @@ void FrmPictList::Form_Activate() {
     Option1[static_cast<size_t>(pictures_.intervalOption())]->setChecked(true);
     if (state_.SmallScreen != False) {
         CmdStdSize->setText(QStringLiteral("Full Screen"));
-        return;
+    } else {
+        CmdStdSize->setText(QStringLiteral("640x480"));
+        // On a screen of 640x480 there is no smaller window to switch to.
+        CmdStdSize->setEnabled(state_.FullHeight != state_.SmallHeight &&
+                               state_.FullWidth != state_.SmallWidth);
     }
-    CmdStdSize->setText(QStringLiteral("640x480"));
-    // On a screen of 640x480 there is no smaller window to switch to.
-    CmdStdSize->setEnabled(state_.FullHeight != state_.SmallHeight &&
-                           state_.FullWidth != state_.SmallWidth);
+    fitToContents(*this); // the caption may have grown
 }
 
 void FrmPictList::Option1_Click(int index) {

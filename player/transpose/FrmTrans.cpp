@@ -3,6 +3,7 @@
 #include "device/DeviceMode.h"
 #include "pipeline/SongTitle.h"
 #include "state/AutoPlayOff.h"
+#include "widgets/FitToContents.h"
 #include "widgets/Twips.h"
 
 #include <QDir>
@@ -78,6 +79,7 @@ void FrmTrans::createControls() {
     palette.setColor(QPalette::WindowText, QColor(128, 0, 0));
     Label1->setPalette(palette);
     placeInTwips(Label1, 120, 1740, 4575, 255);
+    fitToContents(*this);
 }
 
 void FrmTrans::CmdTrans_Click() {

@@ -65,6 +65,8 @@ void FrmMain::loadChosenSong() {
     ResetMidiOut();
     for (QLabel* title : lyric_.LblTit)
         title->setText(QString());
+    // The song before may have left a line half lit.
+    lyric_.Image1->repaintPicture();
 
     // A bare name is a song of the song folder's list; the open dialog gives whole paths.
     const QString song = QDir(state_.SongFolder).filePath(TxtPathName->text());

@@ -143,6 +143,19 @@ TEST_F(SongPipeline, EachSongStartsFromCleanWorkingFiles) {
     EXPECT_EQ(testkit::readBytes(app / "Input.bin"), formatZeroSong());
 }
 
+// The line the song before left half lit must not stay under the next song's titles.
+TEST_F(SongPipeline, EachSongStartsOnAClearLyricScreen) {
+    lyric.Image1->resize(320, 200);
+    lyric.Image1->repaintPicture();
+    const QImage clear = lyric.Image1->surface();
+    lyric.Image1->setColour(Qt::red);
+    lyric.Image1->moveTo(300, 1500);
+    lyric.Image1->print(QStringLiteral("Twinkle"));
+    ASSERT_NE(lyric.Image1->surface(), clear);
+    panel.TxtPathName->setText("plain.mid");
+    EXPECT_EQ(lyric.Image1->surface(), clear);
+}
+
 TEST_F(SongPipeline, ChoosingTheSamePathAgainStartsNothing) {
     panel.TxtPathName->setText("lyric.kar");
     ASSERT_TRUE(waitForReply());

@@ -2,6 +2,7 @@
 
 #include "device/DeviceMode.h"
 
+#include <QDir>
 #include <QFile>
 #include <array>
 
@@ -50,18 +51,23 @@ void BackgroundPictures::Timer3_Timer() {
     TxtPictName->setText(FileList_.fileName());
 }
 
+// The list names pictures bare; they are files of its folder, which is not the current one.
+QString BackgroundPictures::picturePath() const {
+    return QDir(FileList_.folder()).filePath(state_.PictureFile);
+}
+
 void BackgroundPictures::TxtPictName_Change() {
     state_.PictureFile = TxtPictName->text();
     bool done = true;
     if (device_.mode() == ModePlaying) {
-        QFile file(state_.PictureFile);
+        QFile file(picturePath());
         done = file.open(QIODevice::ReadOnly);
         if (done) {
             LblVersion_.setText(QStringLiteral("Ready to load ") + state_.PictureFile);
             state_.PictureChangeDue = True;
         }
     } else if (state_.PictureMode != False) {
-        done = Image1_.loadPicture(state_.PictureFile);
+        done = Image1_.loadPicture(picturePath());
     } else {
         Image1_.repaintPicture();
     }
@@ -78,7 +84,7 @@ void BackgroundPictures::ChangePicture(const std::string& CurLyr) {
     const double y = Image1_.currentY();
     bool loaded = true;
     if (state_.BrowseOpen == False && state_.PictureMode != False)
-        loaded = Image1_.loadPicture(state_.PictureFile);
+        loaded = Image1_.loadPicture(picturePath());
     else
         Image1_.repaintPicture();
     state_.PictureChangeDue = False;
@@ -100,7 +106,7 @@ void BackgroundPictures::Image1_Click() {
     state_.PlainBackground = False;
     LblVersion_.setText(QStringLiteral("Picture Mode is now ON"));
     // The movie background stays when the picture cannot be shown.
-    if (!Image1_.loadPicture(state_.PictureFile))
+    if (!Image1_.loadPicture(picturePath()))
         LblVersion_.setText(QStringLiteral("Cannot load ") + state_.PictureFile + u'.');
 }
 

@@ -45,6 +45,7 @@ public:
 
 private:
     bool changeWaitsForLyric() const;
+    QString picturePath() const;
 
     PlayerState& state_;
     SequencerDevice& device_;

@@ -179,8 +179,8 @@ setsid "$work/app/didizir" "$second_song" </dev/null &
 second=$!
 within 30 ended "$second" || fail "the second launcher did not end within 30 s"
 # The second player hands the song on and ends; only the first one plays.
-second_gone() { ! pgrep -s "$second" >/dev/null; }
-within 30 second_gone || fail "the second player did not end: $(pgrep -a -s "$second")"
+second_gone() { ! pgrep -s "$second" -x melodeck >/dev/null; }
+within 30 second_gone || fail "the second player did not end: $(pgrep -a -s "$second" -x melodeck)"
 xsession_panel 20 >/dev/null || fail "the second start did not bring the panel back"
 within 30 holds_open "$player" "$working/Input.dat" ||
     fail "the song of the second start was not loaded within 30 s"

@@ -24,6 +24,7 @@ protected:
         rig_.state.FullHeight = 11520;
         rig_.state.SmallWidth = 9600;
         rig_.state.SmallHeight = 7200;
+        list_->setFolder(rig_.FileList.folder());
     }
 
     PictureRig rig_;

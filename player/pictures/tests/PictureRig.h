@@ -15,8 +15,10 @@ public:
         save("Green.BMP", Qt::green);
         save("red.jpg", Qt::red);
         std::ofstream(dir / "broken.gif") << "not a picture";
-        // Picture names are relative to the application folder, the current folder.
-        QDir::setCurrent(QString::fromStdString(dir.path().string()));
+        // Pictures are named bare, as the list shows them, and live in the song folder; the
+        // current folder is the working folder, as in the player.
+        QDir::setCurrent(QString::fromStdString(work.path().string()));
+        FileList.setFolder(QString::fromStdString(dir.path().string()));
         FileList.refresh();
         FileList.setListIndex(0);
         state.PicturesAvailable = player::True;
@@ -53,6 +55,7 @@ public:
     }
 
     testkit::TempDir dir;
+    testkit::TempDir work;
     QString previousFolder = QDir::currentPath();
     player::PlayerState state;
     player::FakeDevice device;

@@ -2,6 +2,8 @@
 
 #include "pipeline/WorkingFiles.h"
 
+#include <WorkFolder.h>
+
 namespace player {
 
 PowerOff::PowerOff(PlayerState& state, SequencerDevice& device, Parts parts,
@@ -19,6 +21,8 @@ void PowerOff::CmdOff_Click() {
         timer->setEnabled(false);
     state_.OpenFiles.closeAll();
     deleteWorkingFiles(kPowerOffFiles);
+    if (!state_.WorkFolder.isEmpty())
+        platform::clearFolder(state_.WorkFolder.toStdString());
     end_();
 }
 

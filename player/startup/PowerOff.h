@@ -1,6 +1,8 @@
 #pragma once
 // CmdOff_Click, the power-off: the song is closed, the windows go deaf, the timers stop,
-// every file is closed and the nine working files are deleted; then the program ends.
+// every file is closed, the nine working files are deleted and the private working folder
+// is emptied of anything else left there (the extractor's "sty.err"); then the program
+// ends. Nothing of the session is left behind.
 #include "device/SequencerDevice.h"
 #include "state/PlayerState.h"
 #include "widgets/FormTimer.h"
@@ -12,7 +14,7 @@
 
 namespace player {
 
-// In the order they are deleted; "sty.err" is never deleted.
+// In the order they are deleted, before the rest of the working folder.
 inline constexpr std::array<const char*, 9> kPowerOffFiles{
     "Error1.msg", "Error2.msg", "Input.sng",  "Input.bin", "Input.dat",
     "Input.str",  "Input.tit",  "Input0.dat", "Input0.str"};

@@ -186,6 +186,8 @@ for file in Error1.msg Error2.msg Input.sng Input.bin Input.dat Input.str Input.
     [ -e "$runtime/melodeck/work/$file" ] && left="$left $file"
 done
 [ -z "$left" ] || fail "power-off left working files behind:$left"
+[ -z "$(ls -A "$runtime/melodeck/work")" ] ||
+    fail "power-off left the working folder with: $(ls -A "$runtime/melodeck/work")"
 
 [ -s "$sound" ] || fail "the player wrote no sound to $sound"
 peak=$(sox "$sound" -n stat 2>&1 | awk '/^Maximum amplitude/ {print $3}')

@@ -199,6 +199,7 @@ for file in Error1.msg Error2.msg Input.sng Input.bin Input.dat Input.str Input.
     [ -e "$work/app/$file" ] && left="$left app/$file"
 done
 [ -z "$left" ] || fail "power-off left working files behind:$left"
+[ -z "$(ls -A "$working")" ] || fail "power-off left the working folder with: $(ls -A "$working")"
 
 # --- the sound --------------------------------------------------------------------------------
 [ -s "$MELODECK_AUDIO_FILE" ] || fail "the player wrote no sound to $MELODECK_AUDIO_FILE"

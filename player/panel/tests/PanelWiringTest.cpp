@@ -116,7 +116,7 @@ TEST_F(PanelWiringTest, PowerFaceEscapeAndClosingEndThePlayerAlike) {
         EXPECT_EQ(device.mode(), ModeNotOpen);
         for (const char* file : kPowerOffFiles)
             EXPECT_FALSE(std::filesystem::exists(app / file)) << file;
-        EXPECT_TRUE(std::filesystem::exists(app / "sty.err"));
+        EXPECT_FALSE(std::filesystem::exists(app / "sty.err"));
         EXPECT_FALSE(panel.isEnabled());
     }
 }

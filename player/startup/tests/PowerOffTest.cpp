@@ -1,4 +1,4 @@
-// Power-off deletes exactly the nine working files, whatever else the folder holds.
+// Power-off leaves nothing of the session in the working folder, and the song folder as it was.
 #include "startup/PowerOff.h"
 
 #include "TempDir.h"
@@ -21,20 +21,23 @@ std::set<std::string> namesIn(const std::filesystem::path& folder) {
 
 } // namespace
 
-TEST(PowerOffTest, DeletesTheNineWorkingFilesAndNothingElse) {
-    testkit::TempDir folder;
+TEST(PowerOffTest, EmptiesTheWorkingFolderAndLeavesTheSongFolderAlone) {
+    testkit::TempDir work, songs;
     const QString previous = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(folder.path().string()));
-    const std::set<std::string> kept{"sty.err",   "Song.kar",   "a.bmp",
-                                     "input.sng", "Error3.msg", "melodeck"};
-    for (const std::string& name : kept)
-        testkit::writeBytes(folder / name, {1});
-    // One of the nine is missing: it is skipped, the others still go.
+    QDir::setCurrent(QString::fromStdString(work.path().string()));
+    const std::set<std::string> songFiles{"Song.kar", "a.bmp", "Input.sng", "sty.err"};
+    for (const std::string& name : songFiles)
+        testkit::writeBytes(songs / name, {1});
+    // One of the nine is missing: it is skipped, the others still go, and so does what the
+    // extractor leaves besides them.
     for (const char* name : kPowerOffFiles)
         if (std::string(name) != "Input.tit")
-            testkit::writeBytes(folder / name, {1});
+            testkit::writeBytes(work / name, {1});
+    testkit::writeBytes(work / "sty.err", {});
 
     PlayerState state;
+    state.WorkFolder = QString::fromStdString(work.path().string());
+    state.SongFolder = QString::fromStdString(songs.path().string());
     state.IsPlaying = True;
     state.DatFileNo = state.OpenFiles.openForInput("Input.dat");
     ASSERT_NE(state.DatFileNo, 0);
@@ -49,7 +52,8 @@ TEST(PowerOffTest, DeletesTheNineWorkingFilesAndNothingElse) {
 
     off.CmdOff_Click();
 
-    EXPECT_EQ(namesIn(folder.path()), kept);
+    EXPECT_TRUE(namesIn(work.path()).empty());
+    EXPECT_EQ(namesIn(songs.path()), songFiles);
     EXPECT_TRUE(ended);
     EXPECT_FALSE(device.canPlay());
     EXPECT_FALSE(state.IsPlaying);

@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <functional>
 
 namespace player {
 
@@ -19,7 +20,7 @@ class SongList {
 public:
     SongList(PlayerState& state, SequencerDevice& device, FileListBox& FileList,
              TextBox& TxtPathName, FormTimer& Timer2, AutoPlayLamps& lamps, QLabel& LblVersion,
-             UniformDraw draw);
+             UniformDraw draw, std::function<void()> PlaySong);
 
     // The next auto-play mode, its lamp and its status text.
     void CmdAuto_Click();
@@ -28,9 +29,16 @@ public:
     void NextSong();
     void PrevSong();
 
+    // The entry the user chose in the list window. "Select" loads it (nothing more when it is
+    // loaded already) and leaves it for Play; a double click or Return loads it and plays it
+    // as soon as it is ready, or plays it again from its start when it is the song loaded
+    // and does not play.
+    void chooseSelected(bool playAtOnce);
+
     // At the end of a song in sequence or random mode: selects and loads the song that
-    // follows. With a single song that is the same one.
-    void loadFollowingSong();
+    // follows. With a single song that is the same one. playAtOnce: it plays as soon as it
+    // is loaded.
+    void loadFollowingSong(bool playAtOnce = false);
 
     // A song the player refused (damaged): in sequence and random play, after the usual
     // pause with the reason on the status line, the next song is loaded and plays as soon
@@ -47,7 +55,10 @@ public:
 
 private:
     void step(int forward);
-    void load(int index);
+    void load(int index, bool playAtOnce = false);
+    // Puts the selected entry into TxtPathName, or the reason its name cannot be opened on
+    // the status line.
+    void loadSelected(bool playAtOnce);
 
     PlayerState& state_;
     SequencerDevice& device_;
@@ -57,10 +68,14 @@ private:
     AutoPlayLamps& lamps_;
     QLabel& LblVersion_;
     UniformDraw draw_;
+    std::function<void()> PlaySong_;
     int refusedInARow_ = 0;
     QTimer moveOn_;
-    QString refused_;      // the path of the song refused, while the pause runs
-    bool playWhenLoaded_ = false;
+    QString refused_; // the path of the song refused, while the pause runs
+    // The song to play once the loader accepts it; empty when none waits. A song chosen
+    // meanwhile, or one that never loads, is not played by it.
+    QString playWhenLoaded_;
+    QTimer playSoon_;
 };
 
 } // namespace player

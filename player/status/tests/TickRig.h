@@ -86,14 +86,21 @@ public:
                                   return player::True;
                               },
                               [] {}};
-    player::SongList songList{
-        state, device, FileList, TxtPathName, Timer2, *this, LblVersion, [this] {
-            if (draws.empty())
-                return 0.0;
-            const double next = draws.front();
-            draws.pop_front();
-            return next;
-        }};
+    player::SongList songList{state,
+                              device,
+                              FileList,
+                              TxtPathName,
+                              Timer2,
+                              *this,
+                              LblVersion,
+                              [this] {
+                                  if (draws.empty())
+                                      return 0.0;
+                                  const double next = draws.front();
+                                  draws.pop_front();
+                                  return next;
+                              },
+                              [this] { playback.PlaySong(); }};
     player::LyricAdvance lyric{state, Image1, *this, device};
     player::MainLoop status{
         state, device,   {HScroll1, ProgressBar1, LblVersion, Timer2, panel, Image1, LblTit},

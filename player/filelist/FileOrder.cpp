@@ -1,5 +1,8 @@
 #include "FileOrder.h"
 
+#include <QString>
+#include <algorithm>
+
 namespace player {
 namespace {
 
@@ -60,6 +63,31 @@ bool fileNameLess(QStringView a, QStringView b) {
     if (leadingZeros != 0)
         return leadingZeros < 0;
     return a.compare(b) < 0;
+}
+
+// Letters folded; each run of digits becomes "0", a character for its count of significant
+// digits, then those digits, so a shorter number sorts first and a digit still sorts
+// against other characters as it did.
+QString fileSortKey(QStringView name) {
+    const QString folded = name.toString().toCaseFolded();
+    QString key;
+    key.reserve(folded.size() + 8);
+    for (qsizetype i = 0; i < folded.size();) {
+        if (!isDigit(folded[i])) {
+            key += folded[i++];
+            continue;
+        }
+        while (i < folded.size() && folded[i] == u'0')
+            ++i;
+        qsizetype end = i;
+        while (end < folded.size() && isDigit(folded[end]))
+            ++end;
+        key += u'0';
+        key += QChar(static_cast<char16_t>(0x30 + std::min<qsizetype>(end - i, 0xFFC0)));
+        key += QStringView(folded).sliced(i, end - i);
+        i = end;
+    }
+    return key;
 }
 
 } // namespace player

@@ -10,4 +10,8 @@ namespace player {
 // folder always lists the same way.
 bool fileNameLess(QStringView a, QStringView b);
 
+// A text whose plain order is fileNameLess's, but for the ties above (equal keys): made once
+// per name, it lets thousands of names be sorted with plain comparisons.
+QString fileSortKey(QStringView name);
+
 } // namespace player

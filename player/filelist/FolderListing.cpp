@@ -3,6 +3,7 @@
 #include "FileOrder.h"
 
 #include <QFile>
+#include <QUtf8StringView>
 #include <algorithm>
 #include <cstring>
 #include <dirent.h>
@@ -48,15 +49,24 @@ std::vector<FolderEntry> listFolder(const QString& folder, const QStringList& pa
         const size_t length = std::strlen(entry->d_name);
         if (!matches(entry->d_name, length, suffixes) || !isFile(dirfd(dir.get()), *entry))
             continue;
-        const QByteArray raw(entry->d_name, static_cast<qsizetype>(length));
-        QString name = QFile::decodeName(raw);
-        const bool usable = QFile::encodeName(name) == raw;
-        entries.push_back({std::move(name), usable});
+        const QUtf8StringView raw(entry->d_name, static_cast<qsizetype>(length));
+        entries.push_back({QFile::decodeName(entry->d_name), raw.isValidUtf8()});
     }
-    std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
-        return fileNameLess(a.name, b.name);
+    // Thousands of names: each gets its key once.
+    std::vector<std::pair<QString, size_t>> keys;
+    keys.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        keys.emplace_back(fileSortKey(entries[i].name), i);
+    std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return fileNameLess(entries[a.second].name, entries[b.second].name);
     });
-    return entries;
+    std::vector<FolderEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const auto& key : keys)
+        sorted.push_back(std::move(entries[key.second]));
+    return sorted;
 }
 
 } // namespace player

@@ -38,6 +38,8 @@ TEST_P(FileOrder, FirstComesBeforeSecond) {
     EXPECT_TRUE(fileNameLess(a, b));
     EXPECT_FALSE(fileNameLess(b, a));
     EXPECT_FALSE(fileNameLess(a, a));
+    // The key the lists sort by never says otherwise (it may tie).
+    EXPECT_FALSE(fileSortKey(b) < fileSortKey(a));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -29,6 +29,10 @@ struct OrderCase {
     const char* second;
 };
 
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FileOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(FileOrder, FirstComesBeforeSecond) {

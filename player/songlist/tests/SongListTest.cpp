@@ -93,6 +93,10 @@ struct StepCase {
     int to;
 };
 
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Stepping : public SongListTest, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(Stepping, ClosesTheSongAndLoadsTheNeighbourWithoutPlaying) {

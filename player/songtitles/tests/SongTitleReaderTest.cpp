@@ -45,6 +45,10 @@ struct TitleCase {
     std::vector<std::string> titles;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SongTitles : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(SongTitles, AreTheTitleTagsBeforeTheLyric) {

@@ -66,6 +66,24 @@ TEST_F(SongListPanel, DoubleClickLoadsAndPlaysTheSong) {
     EXPECT_TRUE(fatal.empty());
 }
 
+TEST_F(SongListPanel, NamesWithSpacesQuotesAndLineBreaksPlay) {
+    for (const char* name : {"two  spaces .kar", "it's \"quoted\".kar", "line\nbreak.kar",
+                             "caf\xc3\xa9 \xe2\x99\xaa.kar"}) {
+        testkit::writeBytes(app / name, titledSong("odd"));
+        list()->refresh();
+        const auto row = list()->fileNames().indexOf(QString::fromUtf8(name));
+        ASSERT_GE(row, 0) << name;
+        list()->setListIndex(static_cast<int>(row));
+        openList();
+        QTest::keyClick(list(), Qt::Key_Return);
+        ASSERT_TRUE(waitFor([&] { return device.mode() == ModePlaying; })) << name;
+        EXPECT_EQ(panel.TxtPathName->text(), QString::fromUtf8(name));
+        panel.StopSong();
+        ASSERT_TRUE(waitFor([&] { return device.mode() != ModePlaying; })) << name;
+    }
+    EXPECT_TRUE(fatal.empty());
+}
+
 TEST_F(SongListPanel, ASongDeletedWhileListedGivesTheMessageAndRefreshShowsTheFolder) {
     fs::remove(app / "Song 2.kar");
     openList();

@@ -20,7 +20,7 @@ SongList::SongList(PlayerState& state, SequencerDevice& device, FileListBox& Fil
             return;
         loadFollowingSong(true);
     });
-    // The loader accepts a song before it has read its lyric: the play waits for it to end.
+    // The loader accepts a song before it has read its lyric: the play waits for the loader.
     playSoon_.setSingleShot(true);
     QObject::connect(&playSoon_, &QTimer::timeout, [this] {
         if (device_.canPlay())

@@ -18,6 +18,7 @@ namespace player {
 
 class SongList {
 public:
+    // PlaySong: what the Play face does, which plays the loaded song from its start.
     SongList(PlayerState& state, SequencerDevice& device, FileListBox& FileList,
              TextBox& TxtPathName, FormTimer& Timer2, AutoPlayLamps& lamps, QLabel& LblVersion,
              UniformDraw draw, std::function<void()> PlaySong);
@@ -47,7 +48,7 @@ public:
     // for ever).
     bool moveOnAfterRefusal();
     // A song was opened: the refusals in a row start again from none, and a song loaded to
-    // follow a refused one starts.
+    // be played at once (chosen so in the list, or following a refused one) starts.
     void songAccepted();
 
     // Milliseconds from the end of a song to the start of the next, in auto-play.

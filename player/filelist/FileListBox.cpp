@@ -1,31 +1,95 @@
 #include "FileListBox.h"
 
+#include <QDir>
+#include <QHelpEvent>
 #include <QKeyEvent>
-#include <algorithm>
+#include <QToolTip>
 
 namespace player {
 
 FileListBox::FileListBox(const QString& patterns, QWidget* parent)
-    : QListWidget(parent), patterns_(patterns.split(u';', Qt::SkipEmptyParts)) {}
+    : QListWidget(parent), patterns_(patterns.split(u';', Qt::SkipEmptyParts)) {
+    // Every row has the same height: the view need not measure thousands of them.
+    setUniformItemSizes(true);
+}
 
 void FileListBox::refresh() {
     if (folder_.isEmpty())
         folder_ = QDir::currentPath();
-    QDir dir(folder_);
-    dir.setNameFilters(patterns_);
-    dir.setFilter(QDir::Files | QDir::Readable);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    QStringList names = dir.entryList(); // name filters ignore case
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
-    clear();
-    addItems(names);
+    ++reading_;
+    std::vector<FolderEntry> entries = listFolder(folder_, patterns_);
+    names_.clear();
+    names_.reserve(static_cast<qsizetype>(entries.size()));
+    usable_.clear();
+    usable_.reserve(entries.size());
+    for (FolderEntry& entry : entries) {
+        names_.push_back(std::move(entry.name));
+        usable_.push_back(entry.nameUsable);
+    }
+    details_.clear();
+    clear(); // every row shown again
+    hidden_ = 0;
+    addItems(names_);
+    applyFilter();
+    emit listRead();
+}
+
+void FileListBox::setListIndex(int index) {
+    setCurrentRow(index);
 }
 
 QString FileListBox::fileName() const {
-    const QListWidgetItem* item = currentItem();
-    return item != nullptr ? item->text() : QString();
+    const int row = listIndex();
+    return row >= 0 && row < names_.size() ? names_[row] : QString();
+}
+
+bool FileListBox::fileNameUsable() const {
+    const int row = listIndex();
+    return row < 0 || static_cast<size_t>(row) >= usable_.size() ||
+           usable_[static_cast<size_t>(row)];
+}
+
+void FileListBox::setDetails(int reading, QStringList details) {
+    if (reading != reading_ || details.size() != names_.size())
+        return;
+    details_ = std::move(details);
+    applyFilter();
+}
+
+QString FileListBox::entryToolTip(int row) const {
+    const QString name = names_.value(row);
+    const QString detail = details_.value(row);
+    return detail.isEmpty() ? name : name + u'\n' + detail;
+}
+
+void FileListBox::setFilterText(const QString& text) {
+    if (text == filter_)
+        return;
+    filter_ = text;
+    applyFilter();
+}
+
+int FileListBox::firstShown() const {
+    for (int row = 0; row < count(); ++row)
+        if (!isRowHidden(row))
+            return row;
+    return -1;
+}
+
+void FileListBox::applyFilter() {
+    if (filter_.isEmpty() && hidden_ == 0)
+        return; // nothing to look at: a long list costs nothing at start
+    for (int row = 0; row < names_.size(); ++row) {
+        const bool shown = filter_.isEmpty() ||
+                           names_[row].contains(filter_, Qt::CaseInsensitive) ||
+                           details_.value(row).contains(filter_, Qt::CaseInsensitive);
+        if (isRowHidden(row) == shown) {
+            setRowHidden(row, !shown);
+            hidden_ += shown ? -1 : 1;
+        }
+    }
+    if (currentRow() >= 0 && !isRowHidden(currentRow()))
+        scrollToItem(currentItem());
 }
 
 void FileListBox::keyPressEvent(QKeyEvent* event) {
@@ -34,6 +98,20 @@ void FileListBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+// Tooltips are made when asked for, not kept in thousands of items.
+bool FileListBox::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QListWidget::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    if (!index.isValid()) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), entryToolTip(index.row()), viewport(), visualRect(index));
+    return true;
 }
 
 } // namespace player

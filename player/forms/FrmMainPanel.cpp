@@ -3,7 +3,6 @@
 #include "FrmLyric.h"
 #include "FrmMain.h"
 #include "about/FileDialogChooser.h"
-#include "device/DeviceMode.h"
 #include "panel/SkinArt.h"
 #include "widgets/FatalMessage.h"
 #include "widgets/Twips.h"
@@ -92,11 +91,7 @@ void FrmMain::createPanel() {
     handOver_ = std::make_unique<SongHandOver>(
         state_,
         SongHandOver::Parts{*this, lyric_, *FileListForm->FileList, *TxtPathName, *LblVersion},
-        [] { /* WIRE */ },
-        [this] {
-            if (device_.mode() != ModePlaying)
-                PlaySong();
-        });
+        [this](bool playAtOnce) { songList_->chooseSelected(playAtOnce); });
     createOutline();
 }
 

@@ -43,12 +43,14 @@ void FrmMain::createShell() {
         },
         this);
 
-    FileListForm = new FrmFileList(*TxtPathName, this);
+    FileListForm = new FrmFileList(this);
     playback_ = std::make_unique<Playback>(
         state_, device_, *Timer2, *LblVersion, *this, [this] { return RewindLyric(); },
         [this] { pictures_->restartPictureTimer(); });
     songList_ = std::make_unique<SongList>(state_, device_, *playback_, *FileListForm->FileList,
                                            *TxtPathName, *Timer2, *this, *LblVersion, draw);
+    connect(FileListForm, &FrmFileList::songChosen, this,
+            [this](bool playAtOnce) { songList_->chooseSelected(playAtOnce); });
     lyricAdvance_ = std::make_unique<LyricAdvance>(state_, *lyric_.Image1, *this, device_);
     mainLoop_ =
         std::make_unique<MainLoop>(state_, device_,

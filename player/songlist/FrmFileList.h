@@ -1,9 +1,11 @@
 #pragma once
-// The song list window: the songs of the application folder, picked with "Select" or the
-// Enter key. It hides instead of closing and whenever the user turns to another window.
+// The song list window: the songs of the song folder. "Select" loads the chosen song; a
+// double click or Return plays it. Typing finds a song by its file name or its titles. The
+// window hides instead of closing and whenever the user turns to another window.
 #include "filelist/FileListBox.h"
-#include "widgets/TextBox.h"
+#include "songtitles/SongTitleLoader.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -12,8 +14,9 @@ namespace player {
 class FrmFileList : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmFileList(TextBox& TxtPathName, QWidget* parent = nullptr);
+    explicit FrmFileList(QWidget* parent = nullptr);
 
+    QLineEdit* TxtFilter = nullptr; // what the user types to find a song
     FileListBox* FileList = nullptr;
     QPushButton* CmdRefresh = nullptr; // the folder refresh; the panel acts on its click
     QPushButton* CmdHide = nullptr;
@@ -21,13 +24,26 @@ public:
 
     void CmdSelect_Click();
     void CmdHide_Click() { hide(); }
+    // A double click or Return on an entry.
+    void FileList_DblClick();
+
+signals:
+    // The selected entry was chosen: to load (Select), or to play at once.
+    void songChosen(bool playAtOnce);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TextBox& TxtPathName_;
+    // The filter hides the selected entry: the first shown one takes its place, if any.
+    void selectShownEntry();
+    void readTitles();
+
+    SongTitleLoader titles_;
+    int titlesAsked_ = 0; // the list's reading whose titles were asked for
 };
 
 } // namespace player

@@ -18,8 +18,13 @@ SongList::SongList(PlayerState& state, SequencerDevice& device, Playback& playba
         // A song the user chose meanwhile is not taken away from them.
         if (TxtPathName_.text() != refused_ || state_.AutoMode < 2)
             return;
-        playWhenLoaded_ = true;
-        loadFollowingSong();
+        loadFollowingSong(true);
+    });
+    // The loader accepts a song before it has read its lyric: the play waits for the loader.
+    playSoon_.setSingleShot(true);
+    QObject::connect(&playSoon_, &QTimer::timeout, [this] {
+        if (device_.canPlay())
+            playback_.PlaySong();
     });
 }
 
@@ -70,13 +75,13 @@ void SongList::step(int forward) {
     Timer2_.setEnabled(true);
 }
 
-void SongList::loadFollowingSong() {
+void SongList::loadFollowingSong(bool playAtOnce) {
     const int last = FileList_.listCount() - 1;
     const int current = FileList_.listIndex();
     if (state_.AutoMode == 3)
-        load(pickOther(last + 1, current, draw_));
+        load(pickOther(last + 1, current, draw_), playAtOnce);
     else
-        load(current < last ? current + 1 : 0);
+        load(current < last ? current + 1 : 0, playAtOnce);
 }
 
 bool SongList::moveOnAfterRefusal() {
@@ -93,16 +98,40 @@ bool SongList::moveOnAfterRefusal() {
 
 void SongList::songAccepted() {
     refusedInARow_ = 0;
-    if (!playWhenLoaded_)
-        return;
-    playWhenLoaded_ = false;
-    // Timer2 is what starts a loaded song in auto-play; it starts this one at once.
-    Timer2_.setInterval(1);
-    Timer2_.setEnabled(true);
+    const bool wanted = !playWhenLoaded_.isEmpty() && playWhenLoaded_ == TxtPathName_.text();
+    playWhenLoaded_.clear();
+    if (wanted)
+        playSoon_.start(0);
 }
 
-void SongList::load(int index) {
+void SongList::chooseSelected(bool playAtOnce) {
+    if (FileList_.listIndex() < 0)
+        return;
+    const bool loaded = FileList_.fileName() == TxtPathName_.text();
+    if (playAtOnce && loaded && device_.canPlay()) {
+        if (device_.mode() != ModePlaying)
+            playback_.PlaySong();
+        return;
+    }
+    // Chosen to play, the loaded song that cannot play (refused, or still loading) is
+    // loaded again: its reason comes back, or it plays.
+    if (playAtOnce && loaded)
+        TxtPathName_.setText(QString());
+    loadSelected(playAtOnce);
+}
+
+void SongList::load(int index, bool playAtOnce) {
     FileList_.setListIndex(index);
+    loadSelected(playAtOnce);
+}
+
+void SongList::loadSelected(bool playAtOnce) {
+    if (!FileList_.fileNameUsable()) {
+        LblVersion_.setText(
+            QStringLiteral("This file name is not valid UTF-8: rename the song to play it."));
+        return;
+    }
+    playWhenLoaded_ = playAtOnce ? FileList_.fileName() : QString();
     TxtPathName_.setText(FileList_.fileName());
 }
 

@@ -18,6 +18,8 @@ namespace player {
 
 class SongList {
 public:
+    // playback: what the Play face does, which plays the loaded song from its start, and
+    // what tells the transport faces a song was closed.
     SongList(PlayerState& state, SequencerDevice& device, Playback& playback, FileListBox& FileList,
              TextBox& TxtPathName, FormTimer& Timer2, AutoPlayLamps& lamps, QLabel& LblVersion,
              UniformDraw draw);
@@ -29,9 +31,16 @@ public:
     void NextSong();
     void PrevSong();
 
+    // The entry the user chose in the list window. "Select" loads it (nothing more when it is
+    // loaded already) and leaves it for Play; a double click or Return loads it and plays it
+    // as soon as it is ready, or plays it again from its start when it is the song loaded
+    // and does not play.
+    void chooseSelected(bool playAtOnce);
+
     // At the end of a song in sequence or random mode: selects and loads the song that
-    // follows. With a single song that is the same one.
-    void loadFollowingSong();
+    // follows. With a single song that is the same one. playAtOnce: it plays as soon as it
+    // is loaded.
+    void loadFollowingSong(bool playAtOnce = false);
 
     // A song the player refused (damaged): in sequence and random play, after the usual
     // pause with the reason on the status line, the next song is loaded and plays as soon
@@ -40,7 +49,7 @@ public:
     // for ever).
     bool moveOnAfterRefusal();
     // A song was opened: the refusals in a row start again from none, and a song loaded to
-    // follow a refused one starts.
+    // be played at once (chosen so in the list, or following a refused one) starts.
     void songAccepted();
 
     // Milliseconds from the end of a song to the start of the next, in auto-play.
@@ -48,7 +57,10 @@ public:
 
 private:
     void step(int forward);
-    void load(int index);
+    void load(int index, bool playAtOnce = false);
+    // Puts the selected entry into TxtPathName, or the reason its name cannot be opened on
+    // the status line.
+    void loadSelected(bool playAtOnce);
 
     PlayerState& state_;
     SequencerDevice& device_;
@@ -62,7 +74,10 @@ private:
     int refusedInARow_ = 0;
     QTimer moveOn_;
     QString refused_; // the path of the song refused, while the pause runs
-    bool playWhenLoaded_ = false;
+    // The song to play once the loader accepts it; empty when none waits. A song chosen
+    // meanwhile, or one that never loads, is not played by it.
+    QString playWhenLoaded_;
+    QTimer playSoon_;
 };
 
 } // namespace player

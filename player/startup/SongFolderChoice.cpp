@@ -1,6 +1,7 @@
 #include "SongFolderChoice.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace player {
@@ -15,9 +16,11 @@ bool isSong(const QFileInfo& file) {
 
 } // namespace
 
+// One song is enough to know: the first match ends the look, so a folder of thousands costs
+// no more than a folder of one. A song that cannot be read says so when it is chosen.
 bool holdsSongs(const QString& folder) {
-    QDir dir(folder);
-    return !dir.entryList(kSongPatterns, QDir::Files | QDir::Readable).isEmpty();
+    QDirIterator songs(folder, kSongPatterns, QDir::Files);
+    return songs.hasNext();
 }
 
 QString SongFolderChoice::handOver() const {

@@ -8,10 +8,9 @@
 
 namespace player {
 
-SongHandOver::SongHandOver(PlayerState& state, Parts parts, std::function<void()> playWhenLoaded,
-                           std::function<void()> playNow)
-    : state_(state), parts_(parts), playWhenLoaded_(std::move(playWhenLoaded)),
-      playNow_(std::move(playNow)) {}
+SongHandOver::SongHandOver(PlayerState& state, Parts parts,
+                           std::function<void(bool)> chooseSelected)
+    : state_(state), parts_(parts), chooseSelected_(std::move(chooseSelected)) {}
 
 void SongHandOver::take(const QString& path) {
     // The open dialog is up: it has the user's attention, and its choice must win.
@@ -31,16 +30,11 @@ void SongHandOver::takeSong(const QString& path) {
         return;
     }
     followSongFolder(state_, parts_.songs, song.absolutePath(), song.fileName());
-    // A song of the list goes by its bare name, as when it is picked there.
-    const bool listed = parts_.songs.fileName() == song.fileName() &&
-                        QDir(state_.SongFolder) == QDir(song.absolutePath());
-    const QString choice = listed ? song.fileName() : song.absoluteFilePath();
-    if (parts_.TxtPathName.text() == choice) {
-        playNow_();
-        return;
-    }
-    playWhenLoaded_();
-    parts_.TxtPathName.setText(choice);
+    // Played as a double click in the list plays it: loaded first, or again from its start.
+    if (parts_.songs.fileName() == song.fileName())
+        chooseSelected_(true);
+    else
+        parts_.TxtPathName.setText(song.absoluteFilePath());
 }
 
 void SongHandOver::takeFolder(const QString& folder) {
@@ -51,7 +45,7 @@ void SongHandOver::takeFolder(const QString& folder) {
     }
     followSongFolder(state_, parts_.songs, folder);
     parts_.songs.setListIndex(0);
-    parts_.TxtPathName.setText(parts_.songs.fileName());
+    chooseSelected_(false);
 }
 
 void SongHandOver::comeToTheFront() {

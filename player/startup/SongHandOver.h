@@ -22,10 +22,9 @@ public:
         TextBox& TxtPathName;
         QLabel& LblVersion;
     };
-    // playWhenLoaded: the song about to be chosen plays once it is loaded; playNow: the
-    // loaded song plays (from its start when it was not playing).
-    SongHandOver(PlayerState& state, Parts parts, std::function<void()> playWhenLoaded,
-                 std::function<void()> playNow);
+    // chooseSelected: what choosing the list's selected entry does in the song list window,
+    // playAtOnce as a double click (loaded and played), or not as "Select" (loaded only).
+    SongHandOver(PlayerState& state, Parts parts, std::function<void(bool)> chooseSelected);
 
     // path: a song or folder, absolute; empty for the panel alone.
     void take(const QString& path);
@@ -37,8 +36,7 @@ private:
 
     PlayerState& state_;
     Parts parts_;
-    std::function<void()> playWhenLoaded_;
-    std::function<void()> playNow_;
+    std::function<void(bool)> chooseSelected_;
 };
 
 } // namespace player

@@ -1,8 +1,10 @@
 // The small parts of the sound path: the limiter, the clock of what is heard, the order
 // in which sound drivers are tried.
+#include "TempDir.h"
 #include "device/AudibleClock.h"
 #include "device/AudioOutput.h"
 #include "device/PeakLimiter.h"
+#include "device/SoundFontChoice.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -116,5 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
                       DriverOrderCase{
                           "RequestedButNotOffered", {"alsa"}, "nosuchdriver", {"nosuchdriver"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The song folder may hold thousands of songs; its own font is found among them, in the
+// order the lists use, and the system's fonts follow it.
+TEST(SoundFontChoice, TheSongFoldersOwnFontComesFirst) {
+    testkit::TempDir dir;
+    for (const char* name : {"b.SF2", "a10.sf3", "a9.sf2", "song.kar", "notes.sf2.txt"})
+        testkit::writeBytes(dir / name, {1});
+    std::filesystem::create_directory(dir / "a.sf2");
+    const auto choices = soundFontChoices(dir.path().string());
+    ASSERT_FALSE(choices.empty());
+    EXPECT_EQ(choices.front(), (dir / "a9.sf2").string());
+    EXPECT_EQ(choices.size(), soundFontChoices((dir / "none").string()).size() + 1);
+}
 
 } // namespace

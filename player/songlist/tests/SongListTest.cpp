@@ -6,6 +6,7 @@
 #include "device/FakeDevice.h"
 #include "songlist/FrmFileList.h"
 
+#include <QApplication>
 #include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -39,7 +40,19 @@ protected:
     QLabel LblVersion_;
     std::array<bool, 3> lamps_{};
     QStringList loads_;
-    Playback playback_{state_, device_, Timer2_, LblVersion_, *this, [] { return True; }, [] {}};
+    int plays_ = 0;
+    // Every play from the start rewinds the lyric first: that is what is counted.
+    Playback playback_{state_,
+                       device_,
+                       Timer2_,
+                       LblVersion_,
+                       *this,
+                       [this] {
+                           ++plays_;
+                           device_.setStartPosition(0);
+                           return True;
+                       },
+                       [] {}};
     int facesShown_ = 0;
     QMetaObject::Connection faces_ =
         QObject::connect(&playback_, &Playback::deviceStateUpdated, [this] { ++facesShown_; });
@@ -83,6 +96,10 @@ struct StepCase {
     bool next;
     int to;
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Stepping : public SongListTest, public ::testing::WithParamInterface<StepCase> {};
 
@@ -138,28 +155,212 @@ TEST(SongListAlone, WithOneSongNextAndPreviousDoNothing) {
     EXPECT_EQ(path.text(), "");
 }
 
-TEST_F(SongListTest, TheListWindowLoadsTheSelectedSongOnSelectOrEnter) {
-    FrmFileList window(TxtPathName_);
-    window.FileList->setFolder(QString::fromStdString(dir_.path().string()));
-    window.FileList->refresh();
-    window.show();
-    window.FileList->setListIndex(1);
-    window.CmdSelect->click();
-    EXPECT_FALSE(window.isVisible());
+// The list window over the song list, with a loader that opens and accepts each song at
+// once, as the pipeline does when the extractor answers.
+class SongListWindow : public ::testing::Test, public AutoPlayLamps {
+protected:
+    void SetUp() override {
+        for (const char* song : {"a.kar", "b.kar", "c.kar"})
+            std::ofstream(dir_ / song) << "x";
+        window_.FileList->setFolder(QString::fromStdString(dir_.path().string()));
+        window_.FileList->refresh();
+        window_.FileList->setListIndex(0);
+        QObject::connect(&window_, &FrmFileList::songChosen,
+                         [this](bool play) { songs_.chooseSelected(play); });
+        device_.setSongLength(100);
+        QObject::connect(&TxtPathName_, &TextBox::Change, [this] {
+            loads_.push_back(TxtPathName_.text());
+            if (acceptAtOnce_ && !TxtPathName_.text().isEmpty()) {
+                device_.open(TxtPathName_.text().toStdString());
+                songs_.songAccepted();
+            }
+        });
+    }
+    void setLampLit(int, bool) override {}
+
+    void open() {
+        settle(); // the window system's answer to the last hide comes first
+        window_.show();
+        window_.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+    }
+    void doubleClick(int row) {
+        const QRect place = window_.FileList->visualRect(window_.FileList->model()->index(row, 0));
+        // As the window system sends it: a click, then the second press as a double click.
+        QTest::mouseClick(window_.FileList->viewport(), Qt::LeftButton, {}, place.center());
+        QTest::mouseDClick(window_.FileList->viewport(), Qt::LeftButton, {}, place.center());
+        QTest::mouseRelease(window_.FileList->viewport(), Qt::LeftButton, {}, place.center());
+    }
+    QStringList shown() const {
+        QStringList names;
+        for (int row = 0; row < window_.FileList->listCount(); ++row)
+            if (!window_.FileList->isRowHidden(row))
+                names << window_.FileList->fileNames()[row];
+        return names;
+    }
+    // Lets the queued start of a loaded song run.
+    static void settle() { QTest::qWait(20); }
+
+    testkit::TempDir dir_;
+    PlayerState state_;
+    FakeDevice device_;
+    TextBox TxtPathName_;
+    FormTimer Timer2_;
+    QLabel LblVersion_;
+    FrmFileList window_;
+    QStringList loads_;
+    bool acceptAtOnce_ = true;
+    int plays_ = 0;
+    Playback playback_{state_,
+                       device_,
+                       Timer2_,
+                       LblVersion_,
+                       *this,
+                       [this] {
+                           ++plays_;
+                           device_.setStartPosition(0);
+                           return True;
+                       },
+                       [] {}};
+    SongList songs_{state_,  device_, playback_,   *window_.FileList, TxtPathName_,
+                    Timer2_, *this,   LblVersion_, [] { return 0.0; }};
+};
+
+TEST_F(SongListWindow, SelectLoadsTheSongAndLeavesItForPlay) {
+    open();
+    window_.FileList->setListIndex(1);
+    window_.CmdSelect->click();
+    settle();
+    EXPECT_FALSE(window_.isVisible());
     EXPECT_EQ(loads_, QStringList{"b.kar"});
+    EXPECT_EQ(plays_, 0);
+    EXPECT_EQ(device_.mode(), ModeStopped);
 
-    window.CmdSelect->click(); // the same song again
+    open();
+    window_.CmdSelect->click(); // the same song again
+    settle();
     EXPECT_EQ(loads_.size(), 1);
+    EXPECT_EQ(plays_, 0);
+}
 
-    window.show();
-    window.FileList->setListIndex(2);
-    QTest::keyClick(window.FileList, Qt::Key_Return);
+TEST_F(SongListWindow, DoubleClickAndReturnLoadAndPlay) {
+    open();
+    doubleClick(1);
+    settle();
+    EXPECT_FALSE(window_.isVisible());
+    EXPECT_EQ(loads_, QStringList{"b.kar"});
+    EXPECT_EQ(plays_, 1);
+    EXPECT_EQ(device_.mode(), ModePlaying);
+
+    open();
+    EXPECT_EQ(window_.focusWidget(), window_.FileList) << "the list takes the keys";
+    QTest::keyClick(window_.FileList, Qt::Key_Down);
+    QTest::keyClick(window_.FileList, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(window_.isVisible());
     EXPECT_EQ(loads_, (QStringList{"b.kar", "c.kar"}));
-    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(plays_, 2);
 
-    window.show();
-    window.close();
-    EXPECT_FALSE(window.isVisible()) << "a close only hides the window";
+    // The song loaded and playing: nothing happens to it.
+    open();
+    QTest::keyClick(window_.FileList, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(loads_.size(), 2);
+    EXPECT_EQ(plays_, 2);
+
+    // Loaded and stopped half way: played again from its start.
+    device_.advanceTo(40);
+    device_.stop();
+    device_.clearLog();
+    open();
+    QTest::keyClick(window_.FileList, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(loads_.size(), 2);
+    EXPECT_EQ(plays_, 3);
+    EXPECT_EQ(device_.log(), (std::vector<std::string>{"play from 0"}));
+}
+
+TEST_F(SongListWindow, ASongChosenToPlayThatIsNotLoadedYetPlaysOnlyIfItIsStillTheChoice) {
+    acceptAtOnce_ = false; // a slow loader: the song is accepted later
+    open();
+    doubleClick(1);
+    open();
+    window_.FileList->setListIndex(2);
+    window_.CmdSelect->click(); // another song chosen before the first was ready
+    device_.open("c.kar");
+    songs_.songAccepted();
+    settle();
+    EXPECT_EQ(loads_, (QStringList{"b.kar", "c.kar"}));
+    EXPECT_EQ(plays_, 0) << "the song chosen with Select waits for Play";
+
+    // Chosen to play, it plays when the loader accepts it.
+    open();
+    window_.FileList->setListIndex(0);
+    QTest::keyClick(window_.FileList, Qt::Key_Return);
+    device_.open("a.kar");
+    EXPECT_EQ(plays_, 0);
+    songs_.songAccepted();
+    settle();
+    EXPECT_EQ(plays_, 1);
+}
+
+TEST_F(SongListWindow, TypingFiltersAndEscapeShowsAllAgain) {
+    for (const char* name : {"Lemon tree.kar", "lemonade.mid", "Sunny.kar"})
+        std::ofstream(dir_ / name) << "x";
+    window_.FileList->refresh();
+    window_.FileList->setListIndex(0);
+    open();
+    QTest::keyClicks(window_.FileList, "LEMON");
+    EXPECT_EQ(window_.TxtFilter->text(), "LEMON");
+    EXPECT_EQ(QApplication::focusWidget(), window_.TxtFilter);
+    EXPECT_EQ(shown(), (QStringList{"Lemon tree.kar", "lemonade.mid"}));
+    EXPECT_EQ(window_.FileList->listIndex(), 0) << "typing does not move the player's place";
+
+    QTest::keyClick(window_.TxtFilter, Qt::Key_Escape);
+    EXPECT_EQ(window_.TxtFilter->text(), "");
+    EXPECT_FALSE(window_.FileList->isRowHidden(0));
+    EXPECT_TRUE(window_.isVisible());
+    QTest::keyClick(window_.FileList, Qt::Key_Escape);
+    EXPECT_FALSE(window_.isVisible()) << "with nothing to clear, Escape hides the list";
+
+    // Return in the filter plays the first song it shows.
+    open();
+    QTest::keyClicks(window_.FileList, "sun");
+    QTest::keyClick(window_.TxtFilter, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(loads_, QStringList{"Sunny.kar"});
+    EXPECT_EQ(plays_, 1);
+    EXPECT_EQ(window_.FileList->fileName(), "Sunny.kar");
+    EXPECT_EQ(window_.FileList->listCount(), 6);
+}
+
+TEST_F(SongListWindow, OpeningShowsTheCurrentSongSelectedInView) {
+    for (int i = 0; i < 300; ++i)
+        std::ofstream(dir_ / ("song " + std::to_string(i) + ".kar")) << "x";
+    window_.FileList->refresh();
+    window_.FileList->setListIndex(250);
+    open();
+    const QRect row = window_.FileList->visualRect(window_.FileList->currentIndex());
+    EXPECT_TRUE(window_.FileList->viewport()->rect().contains(row));
+    EXPECT_TRUE(window_.FileList->selectionModel()->isRowSelected(250, {}));
+    EXPECT_EQ(QApplication::focusWidget(), window_.FileList);
+}
+
+TEST_F(SongListWindow, ANameThatIsNotUtf8GetsAClearMessage) {
+    std::ofstream(dir_ / std::string("\xe9t\xe9.kar")) << "x";
+    window_.FileList->refresh();
+    int bad = -1;
+    for (int row = 0; row < window_.FileList->listCount(); ++row) {
+        window_.FileList->setListIndex(row);
+        if (!window_.FileList->fileNameUsable())
+            bad = row;
+    }
+    ASSERT_GE(bad, 0);
+    window_.FileList->setListIndex(bad);
+    open();
+    QTest::keyClick(window_.FileList, Qt::Key_Return);
+    EXPECT_TRUE(loads_.isEmpty());
+    EXPECT_EQ(LblVersion_.text(), "This file name is not valid UTF-8: rename the song to play it.");
 }
 
 } // namespace

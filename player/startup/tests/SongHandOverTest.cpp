@@ -23,12 +23,14 @@ struct Player {
     FileListBox songs{"*.kar;*.mid"};
     TextBox TxtPathName;
     QLabel LblVersion;
-    std::vector<std::string> plays;
+    std::vector<std::string> chosen;
     QStringList loaded;
-    SongHandOver handOver{state,
-                          {FrmMain, FrmLyric, songs, TxtPathName, LblVersion},
-                          [this] { plays.push_back("when loaded"); },
-                          [this] { plays.push_back("now"); }};
+    // As the song list does: the selected entry is loaded when it is not loaded already.
+    SongHandOver handOver{
+        state, {FrmMain, FrmLyric, songs, TxtPathName, LblVersion}, [this](bool playAtOnce) {
+            chosen.push_back(playAtOnce ? "play" : "load");
+            TxtPathName.setText(songs.fileName());
+        }};
 
     explicit Player(const QString& songFolder) {
         state.SongFolder = songFolder;
@@ -49,13 +51,13 @@ TEST(SongHandOver, TheSongOrFolderHandedOnIsTakenAndThePanelComesToTheFront) {
         const char* songFolder;
         const char* loaded; // what TxtPathName was set to, "" for nothing
         int selected;
-        std::vector<std::string> plays;
+        std::vector<std::string> chosen;
         const char* status;
     } rows[] = {
-        {"a song of the list", "songs/b.kar", "songs", "b.kar", 1, {"when loaded"}, ""},
-        {"the song loaded", "songs/a.kar", "songs", "", 0, {"now"}, ""},
-        {"a song elsewhere", "other/z.mid", "other", "z.mid", 1, {"when loaded"}, ""},
-        {"a folder of songs", "other", "other", "y.kar", 0, {}, ""},
+        {"a song of the list", "songs/b.kar", "songs", "b.kar", 1, {"play"}, ""},
+        {"the song loaded", "songs/a.kar", "songs", "", 0, {"play"}, ""},
+        {"a song elsewhere", "other/z.mid", "other", "z.mid", 1, {"play"}, ""},
+        {"a folder of songs", "other", "other", "y.kar", 0, {"load"}, ""},
         {"a folder without songs", "empty", "songs", "", 0, {}, "No .kar/.mid songs in empty."},
         {"a song that is gone", "songs/gone.kar", "songs", "", 0, {}, "gone.kar not found."},
         {"nothing: the panel alone", "", "songs", "", 0, {}, ""},
@@ -76,7 +78,7 @@ TEST(SongHandOver, TheSongOrFolderHandedOnIsTakenAndThePanelComesToTheFront) {
         EXPECT_EQ(player.state.SongFolder, at(r.songFolder));
         EXPECT_EQ(player.loaded, *r.loaded ? QStringList{r.loaded} : QStringList{});
         EXPECT_EQ(player.songs.listIndex(), r.selected);
-        EXPECT_EQ(player.plays, r.plays);
+        EXPECT_EQ(player.chosen, r.chosen);
         EXPECT_EQ(player.LblVersion.text(), r.status);
         EXPECT_TRUE(player.FrmMain.isVisible());
         EXPECT_TRUE(player.FrmLyric.isVisible());
@@ -91,6 +93,6 @@ TEST(SongHandOver, WhileTheOpenDialogIsUpOnlyThePanelComesBack) {
     player.state.BrowseOpen = True;
     player.handOver.take(QString::fromStdString((root / "songs/b.kar").string()));
     EXPECT_TRUE(player.loaded.isEmpty());
-    EXPECT_TRUE(player.plays.empty());
+    EXPECT_TRUE(player.chosen.empty());
     EXPECT_TRUE(player.FrmMain.isVisible());
 }

@@ -6,6 +6,7 @@
 # fonts and end; the player must load the first song through its working folder
 # <runtime folder>/work/; Play, then Power. The sound must not be silent, power-off must
 # empty the working folder, and neither the song folder nor the prefix may have changed.
+# Before that the same user prints a song's lyric with the installed melodeck-lyric.
 #
 #   tests/e2e/installed-package.sh <build folder> <folder for the screenshots>
 #
@@ -85,6 +86,14 @@ chmod 0555 "$songs"
 
 snapshot() { find "$root" "$songs" -printf '%p\t%y\t%s\t%T@\t%m\t%U\t%l\n' | sort; }
 snapshot >"$work/before"
+
+# --- the installed lyric command, by the same user on a song of that folder ---------------------
+lrc=$(setpriv --reuid="$uid" --regid="$uid" --clear-groups \
+    env -i PATH=/usr/bin:/bin HOME="$home" TMPDIR="$work/out" XDG_RUNTIME_DIR="$runtime" \
+    "$prefix/bin/melodeck-lyric" "$songs/Twinkle_Twinkle_Little_Star.kar" </dev/null) ||
+    fail "the installed melodeck-lyric could not read a demo song"
+grep -q '^\[00:[0-9][0-9]\.[0-9][0-9]\]<00:' <<<"$lrc" || fail "melodeck-lyric printed no timed line: $lrc"
+[ -z "$(find "$work/out" -mindepth 1)" ] || fail "melodeck-lyric left its working folder behind"
 
 # --- the installed launcher on the song folder -------------------------------------------------
 unset QT_QPA_PLATFORM

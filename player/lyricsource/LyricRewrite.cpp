@@ -4,6 +4,7 @@
 #include "LyricChoice.h"
 #include "MidiReader.h"
 
+#include <algorithm>
 #include <string>
 
 namespace lyricsource {
@@ -55,7 +56,7 @@ std::optional<Bytes> rewriteForExtractor(std::span<const unsigned char> song, si
     if (extractorFindsLyric(song))
         return std::nullopt;
     const std::optional<MidiSong> midi = readMidiSong(song);
-    if (!midi || midi->division > kLargestExtractorDivision || midi->trackCount > 0xFFFF - 3)
+    if (!midi || midi->division > kLargestExtractorDivision || midi->trackCount > 0xFFFF - 4)
         return std::nullopt;
     std::optional<SongLyric> lyric = chooseLyric(*midi);
     if (!lyric)
@@ -64,8 +65,14 @@ std::optional<Bytes> rewriteForExtractor(std::span<const unsigned char> song, si
     Bytes words;
     for (const std::string& header : lyric->headers)
         putText(words, 0, header);
-    const size_t rest = song.size() - midi->bodyStart;
-    const size_t fixed = 14 + 2 * 12 + 8 + 4 + rest; // header, empty tracks, chunk head, end
+    // The extractor stops at the fourth track's tag, and fails on any other bytes there (a
+    // chunk of another kind, a damaged tag): an empty fourth track then stands before them.
+    const std::span<const unsigned char> rest = song.subspan(midi->bodyStart);
+    const bool fourthTrack =
+        !rest.empty() && (rest.size() < 4 || !std::equal(rest.begin(), rest.begin() + 4, "MTrk"));
+    const size_t emptyTracks = fourthTrack ? 3 : 2;
+    // header, empty tracks, the lyric track's chunk head and end, the song's chunks
+    const size_t fixed = 14 + emptyTracks * 12 + 8 + 4 + rest.size();
     if (fixed + words.size() > maxBytes)
         return std::nullopt;
     int64_t tick = 0;
@@ -87,13 +94,15 @@ std::optional<Bytes> rewriteForExtractor(std::span<const unsigned char> song, si
     put(words, {0x00, 0xFF, 0x2F, 0x00});
 
     Bytes out{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1};
-    putBigEndian(out, midi->trackCount + 3u, 2);
+    putBigEndian(out, static_cast<uint32_t>(midi->trackCount + emptyTracks + 1), 2);
     putBigEndian(out, midi->division, 2);
     const Bytes empty{0x00, 0xFF, 0x2F, 0x00};
     putTrack(out, empty);
     putTrack(out, empty);
     putTrack(out, words);
-    out.insert(out.end(), song.begin() + static_cast<ptrdiff_t>(midi->bodyStart), song.end());
+    if (fourthTrack)
+        putTrack(out, empty);
+    out.insert(out.end(), rest.begin(), rest.end());
     return out;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The copy of a song handed to the extractor when the extractor cannot read its lyric as
 // the song is laid out: format 1, the same division, two empty tracks, then a third track
-// holding the lyric as text events at the ticks of the song, then every chunk of the song
-// as it was. The copy plays the same music (and so does the transposer's copy of it); only
-// the extractor's view changes.
+// holding the lyric as text events at the ticks of the song (and an empty fourth track
+// when the song's first chunk is no track), then every chunk of the song as it was. The copy plays
+// the same music (and so does the transposer's copy of it); only the extractor's view changes.
 #include <cstddef>
 #include <optional>
 #include <span>

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace lyricsource {
 namespace {
+
+constexpr std::string_view kTrackTag = "MTrk";
 
 uint32_t bigEndian(std::span<const unsigned char> file, size_t at, int bytes) {
     uint32_t value = 0;
@@ -147,8 +150,8 @@ std::optional<MidiSong> readMidiSong(std::span<const unsigned char> file) {
             at = end; // a chunk of another kind
         } else {
             // Bytes between chunks: the next track, if any, is wherever its tag is.
-            const unsigned char* next =
-                std::search(file.data() + at + 1, file.data() + file.size(), "MTrk", "MTrk" + 4);
+            const unsigned char* next = std::search(file.data() + at + 1, file.data() + file.size(),
+                                                    kTrackTag.begin(), kTrackTag.end());
             at = static_cast<size_t>(next - file.data());
         }
     }

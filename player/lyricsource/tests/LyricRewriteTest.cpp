@@ -50,6 +50,7 @@ TEST(LyricRewrite, GivesTheExtractorTheLyricAndKeepsTheMusic) {
     struct Case {
         const char* name;
         Bytes song;
+        int tracksAdded = 3;
     };
     TrackBuilder runningWords;
     runningWords.trackName(0, "Words").text(0, "@TMy song").noteOn(0, 0, 60, 90);
@@ -74,6 +75,19 @@ TEST(LyricRewrite, GivesTheExtractorTheLyricAndKeepsTheMusic) {
                                         .track(lyricEvents())
                                         .build()},
         {"format 2", MidiBuilder(2, 480).track(conductor()).track(lyricEvents()).build()},
+        // The extractor fails on anything but a track tag after the third track.
+        {"a chunk of another kind first",
+         MidiBuilder(0, 480)
+             .trailing({'X', 'F', 'I', 'H', 0, 0, 0, 2, 1, 2})
+             .track(lyricEvents())
+             .build(),
+         4},
+        {"a damaged first tag",
+         MidiBuilder(1, 480)
+             .trailing({'M', 'T', ')', 'k', 0, 0, 0, 0})
+             .track(lyricEvents())
+             .build(),
+         4},
     };
     for (const Case& c : cases) {
         const auto copy = rewriteForExtractor(c.song, kLimit);
@@ -84,7 +98,7 @@ TEST(LyricRewrite, GivesTheExtractorTheLyricAndKeepsTheMusic) {
         ASSERT_TRUE(rewritten) << c.name;
         EXPECT_EQ(rewritten->format, 1) << c.name;
         EXPECT_EQ(rewritten->division, 480) << c.name;
-        EXPECT_EQ(rewritten->trackCount, original->trackCount + 3) << c.name;
+        EXPECT_EQ(rewritten->trackCount, original->trackCount + c.tracksAdded) << c.name;
         const auto third = thirdTrackOf(*copy);
         ASSERT_FALSE(third.empty()) << c.name;
         EXPECT_EQ(third.back(), "960:/World") << c.name;

@@ -1,15 +1,18 @@
 # Runs at install time, when the prefix is known (cmake --install --prefix may change it):
-# links the launcher into bin/ and writes the desktop entry that starts it.
+# links the launcher and the lyric command into bin/ and writes the desktop entry that
+# starts the launcher.
 # Needs MELODECK_PACKAGING_SOURCE, MELODECK_INSTALL_PROGRAM_DIR and MELODECK_APP_ID.
 cmake_path(SET prefix NORMALIZE "${CMAKE_INSTALL_PREFIX}")
 string(REGEX REPLACE "(.)/$" "\\1" prefix "${prefix}")
 set(root "$ENV{DESTDIR}${prefix}")
 
-set(link "${root}/bin/didizir")
 file(MAKE_DIRECTORY "${root}/bin")
-message(STATUS "Installing: ${link}")
-file(CREATE_LINK "../${MELODECK_INSTALL_PROGRAM_DIR}/didizir" "${link}" SYMBOLIC)
-list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${link}")
+foreach(program didizir melodeck-lyric)
+  set(link "${root}/bin/${program}")
+  message(STATUS "Installing: ${link}")
+  file(CREATE_LINK "../${MELODECK_INSTALL_PROGRAM_DIR}/${program}" "${link}" SYMBOLIC)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${link}")
+endforeach()
 
 # Every PATH has /usr/bin and /usr/local/bin; any other prefix is named in full, quoted
 # and escaped as the desktop entry format asks, since a home folder may hold spaces.

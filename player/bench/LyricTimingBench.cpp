@@ -12,13 +12,13 @@
 // the application folder. Lighting is seen by a 1 ms watch of the lyric state, so a lag may
 // read up to 1 ms long.
 #include "TempDir.h"
-#include "TempoMap.h"
 #include "device/DeviceMode.h"
 #include "device/FluidSynthDevice.h"
 #include "forms/FrmLyric.h"
 #include "forms/FrmMain.h"
 #include "lyricdata/LyricCharset.h"
 #include "lyricdata/LyricText.h"
+#include "lyricsource/TempoMap.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,8 +40,8 @@ namespace {
 struct Syllable {
     std::string record; // the decoded line of "Input.dat"
     int64_t tick = 0;
-    double midiMs = 0;     // when it sounds, from the start of the song
-    double lagMs = 0;      // how long after it was heard it was lit
+    double midiMs = 0; // when it sounds, from the start of the song
+    double lagMs = 0;  // how long after it was heard it was lit
     bool lit = false;
 };
 
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
         return fail("the extractor gave no lyric for the song");
 
     const auto file = testkit::readBytes(folder / "Input.bin");
-    const auto tempo = TempoMap::read(file);
+    const auto tempo = lyricsource::TempoMap::read(file);
     if (!tempo)
         return fail("the song is no Standard MIDI File");
     std::vector<Syllable> syllables;

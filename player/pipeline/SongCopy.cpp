@@ -2,6 +2,7 @@
 
 #include "SafeFile.h"
 #include "device/SongTiming.h"
+#include "lyricsource/LyricRewrite.h"
 
 #include <QFile>
 #include <algorithm>
@@ -85,8 +86,18 @@ std::optional<QString> copySongToWorkingFiles(const QString& songPath) {
     const std::optional<QByteArray> bytes = readUpTo(in.get(), kMaxSongFileBytes + 1);
     if (!bytes)
         return QStringLiteral("Input Song not found.");
-    for (const char* name : {"Input.sng", "Input.bin"})
-        if (!writeWorkingFile(name, *bytes))
+    const auto rewritten = lyricsource::rewriteForExtractor(
+        {reinterpret_cast<const unsigned char*>(bytes->constData()),
+         static_cast<size_t>(bytes->size())},
+        kMaxSongFileBytes);
+    const QByteArray forExtractor =
+        rewritten ? QByteArray(reinterpret_cast<const char*>(rewritten->data()),
+                               static_cast<qsizetype>(rewritten->size()))
+                  : *bytes;
+    const std::pair<const char*, const QByteArray*> files[] = {{"Input.sng", &forExtractor},
+                                                               {"Input.bin", &*bytes}};
+    for (const auto& [name, content] : files)
+        if (!writeWorkingFile(name, *content))
             return QStringLiteral("Cannot write %1 in the program's folder.").arg(name);
     return std::nullopt;
 }

@@ -9,6 +9,8 @@
 #include "device/FakeDevice.h"
 #include "device/FluidSynthDevice.h"
 #include "device/SoundFontChoice.h"
+#include "lyricdata/LyricReading.h"
+#include "lyricdata/SplitRecord.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +42,15 @@ testkit::Bytes songWithLyric() {
 testkit::Bytes formatZeroSong() {
     testkit::TrackBuilder t;
     t.tempo(0, 500000).noteOn(0, 0, 60, 100).noteOff(960, 0, 60).endOfTrack();
+    return testkit::MidiBuilder(0, 480).track(t).build();
+}
+
+// The song of songWithLyric() as one track, its words as lyric events with line ends: it
+// plays, and the extractor can read its words only from the copy rewritten for it.
+testkit::Bytes formatZeroLyricSong() {
+    testkit::TrackBuilder t;
+    t.tempo(0, 500000).text(0, "@TMy song").text(0, "@TSinger").noteOn(0, 0, 60, 100);
+    t.lyric(480, "Hel").lyric(120, "lo\r\n").lyric(360, "World").noteOff(960, 0, 60).endOfTrack();
     return testkit::MidiBuilder(0, 480).track(t).build();
 }
 
@@ -104,6 +115,33 @@ TEST_F(SongPipeline, ASongWithLyricIsOpenWithItsTitlesAndLyricFiles) {
     ASSERT_EQ(panel.RewindLyric(), True);
     EXPECT_EQ(state.NextLine, "\\Hello");
     EXPECT_EQ(status(), "Ze Dazarav Uzadiz V208");
+}
+
+TEST_F(SongPipeline, ASongTheExtractorReadsReachesItByteForByte) {
+    panel.TxtPathName->setText("lyric.kar");
+    ASSERT_TRUE(waitForReply());
+    EXPECT_EQ(testkit::readBytes(app / "Input.sng"), songWithLyric());
+    EXPECT_EQ(testkit::readBytes(app / "Input.bin"), songWithLyric());
+}
+
+TEST_F(SongPipeline, ASongInAnotherLayoutShowsItsLyricAndPlaysItsOwnBytes) {
+    testkit::writeBytes(app / "zero.kar", formatZeroLyricSong());
+    panel.TxtPathName->setText("zero.kar");
+    ASSERT_TRUE(waitForReply());
+    EXPECT_EQ(status(), "Ze Dazarav Uzadiz V208");
+    EXPECT_EQ(state.HasLyric, True);
+    EXPECT_EQ(state.SongLength, 16);
+    EXPECT_EQ(lyric.LblTit[0]->text(), "My song");
+    EXPECT_EQ(lyric.LblTit[1]->text(), "Singer");
+    EXPECT_EQ(testkit::readBytes(app / "Input.bin"), formatZeroLyricSong());
+    EXPECT_NE(testkit::readBytes(app / "Input.sng"), formatZeroLyricSong());
+
+    ASSERT_EQ(panel.RewindLyric(), True);
+    EXPECT_EQ(state.NextLine, "\\Hello");
+    ASSERT_TRUE(ReadNextRecord(state));
+    SplitRecord(state);
+    EXPECT_EQ(state.NextSyllable, "\\Hel");
+    EXPECT_EQ(state.NextTick, 480);
 }
 
 TEST_F(SongPipeline, ASongTheExtractorTakesNoLyricFromPlaysWithoutLyric) {

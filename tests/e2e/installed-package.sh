@@ -5,9 +5,10 @@
 # Xvfb with a private runtime folder. The launcher must install the demo folder's 14 lyric
 # fonts and end; the player must load the first song through its working folder
 # <runtime folder>/work/. A second such user then starts a player of its own beside it on
-# the same song folder, and ends it with Escape: the first user's player must not notice. Then
-# Play, then Power. The sound must not be silent, power-off must empty the working folder,
-# and neither the song folder nor the prefix may have changed.
+# the same song folder, and ends it with Escape: the first user's player must not notice.
+# Then Play, then Power. The sound must not be silent, power-off must empty the working
+# folder, and neither the song folder nor the prefix may have changed. Before that the same
+# user prints a song's lyric with the installed melodeck-lyric.
 #
 #   tests/e2e/installed-package.sh <build folder> <folder for the screenshots>
 #
@@ -89,6 +90,14 @@ chmod 0555 "$songs"
 
 snapshot() { find "$root" "$songs" -printf '%p\t%y\t%s\t%T@\t%m\t%U\t%l\n' | sort; }
 snapshot >"$work/before"
+
+# --- the installed lyric command, by the same user on a song of that folder ---------------------
+lrc=$(setpriv --reuid="$uid" --regid="$uid" --clear-groups \
+    env -i PATH=/usr/bin:/bin HOME="$home" TMPDIR="$work/out" XDG_RUNTIME_DIR="$runtime" \
+    "$prefix/bin/melodeck-lyric" "$songs/Twinkle_Twinkle_Little_Star.kar" </dev/null) ||
+    fail "the installed melodeck-lyric could not read a demo song"
+grep -q '^\[00:[0-9][0-9]\.[0-9][0-9]\]<00:' <<<"$lrc" || fail "melodeck-lyric printed no timed line: $lrc"
+[ -z "$(find "$work/out" -mindepth 1)" ] || fail "melodeck-lyric left its working folder behind"
 
 # --- the installed launcher on the song folder -------------------------------------------------
 unset QT_QPA_PLATFORM

@@ -7,6 +7,7 @@
 #include "about/StatusLine.h"
 #include "device/MidiOutput.h"
 #include "device/SequencerDevice.h"
+#include "encoding/SongEncodingChoice.h"
 #include "lyric/LyricAdvance.h"
 #include "panel/FaceActions.h"
 #include "panel/PanelFaces.h"
@@ -116,6 +117,10 @@ public:
     void CmdUpSize_Click();
     void CmdDnSize_Click();
     void CmdAutoLSize_Click();
+    // The key E, on the panel and the lyric screen: the current song's lyric in the next
+    // encoding, kept for the song.
+    void NextEncoding();
+    const SongEncodingChoice& encodingChoice() const { return encodingChoice_; }
 
     // The transport.
     void PlaySong() override;
@@ -174,6 +179,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void createControls();
@@ -181,6 +187,8 @@ private:
     void createPanel();
     void createOutline();
     void chooseFontSize();
+    // The lyric and titles decoded in the song's encoding, or byte by byte for a legacy font.
+    void applyLyricDecoding();
     void playWithoutLyricData();
     void loadChosenSong();
     // A song the player cannot play: closed, its reason on the status line, and in
@@ -196,6 +204,7 @@ private:
     bool pipelineBusy_ = false;
     bool choiceWaiting_ = false;
     std::function<void(const QString&)> fatal_;
+    SongEncodingChoice encodingChoice_;
 
     std::unique_ptr<BackgroundPictures> pictures_;
     std::unique_ptr<Playback> playback_;

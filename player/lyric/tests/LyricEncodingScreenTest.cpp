@@ -86,7 +86,8 @@ protected:
     void saveShot(const char* moment) {
         if (const char* folder = std::getenv("MELODECK_TEST_SHOTS"))
             lyric.grab().save(QStringLiteral("%1/encoding-%2-%3.png")
-                                  .arg(QString::fromUtf8(folder), QString::fromUtf8(GetParam().name),
+                                  .arg(QString::fromUtf8(folder),
+                                       QString::fromUtf8(GetParam().name),
                                        QString::fromUtf8(moment)));
     }
 
@@ -126,21 +127,21 @@ TEST_P(LyricEncodingScreen, ShowsTheSongInItsScriptAndKeepsTheUsersChoice) {
     EXPECT_EQ(kept->toStdString(), panel.encodingChoice().encoding());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Songs, LyricEncodingScreen,
-    ::testing::Values(
-        SongCase{"Russian",
-                 "WINDOWS-1251",
-                 {"Ой, то не вечер", "Русская народная песня"},
-                 {"\\Ой, то не вечер, то не вечер,", "/Мне малым-мало спалось,"},
-                 "WINDOWS-1251",
-                 "KOI8-R"},
-        SongCase{"Vietnamese",
-                 "TCVN5712-1",
-                 {"Việt Nam quê hương tôi", "Dân ca"},
-                 {"\\Việt Nam đất nước ta ơi,", "/Mênh mông biển lúa đâu trời đẹp hơn"},
-                 "TCVN3",
-                 "VNI"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Songs, LyricEncodingScreen,
+                         ::testing::Values(SongCase{"Russian",
+                                                    "WINDOWS-1251",
+                                                    {"Ой, то не вечер", "Русская народная песня"},
+                                                    {"\\Ой, то не вечер, то не вечер,",
+                                                     "/Мне малым-мало спалось,"},
+                                                    "WINDOWS-1251",
+                                                    "KOI8-R"},
+                                           SongCase{"Vietnamese",
+                                                    "TCVN5712-1",
+                                                    {"Việt Nam quê hương tôi", "Dân ca"},
+                                                    {"\\Việt Nam đất nước ta ơi,",
+                                                     "/Mênh mông biển lúa đâu trời đẹp hơn"},
+                                                    "TCVN3",
+                                                    "VNI"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

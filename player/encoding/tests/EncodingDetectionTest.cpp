@@ -18,6 +18,10 @@ struct PhraseCase {
     const char* detected;
 };
 
+void PrintTo(const PhraseCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 std::string bytesOf(const PhraseCase& row) {
     return *row.writtenIn ? encodeAs(row.writtenIn, row.text) : row.bytes;
 }

@@ -59,11 +59,12 @@ TEST(EncodingStore, AStoreThatCannotBeWrittenSaysWhy) {
 }
 
 TEST(EncodingStore, FollowsXdgDataHome) {
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", "/data/home");
     EXPECT_EQ(EncodingStore::defaultFile(), "/data/home/melodeck/encodings.json");
     qputenv("XDG_DATA_HOME", "relative");
     EXPECT_TRUE(EncodingStore::defaultFile().endsWith("/.local/share/melodeck/encodings.json"));
-    qunsetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", previous);
 }
 
 TEST(SongEncodingChoice, DetectsThenStepsAndRemembersTheChoice) {

@@ -20,6 +20,10 @@ struct DecodeCase {
     std::string text;
 };
 
+void PrintTo(const DecodeCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class DecodeBytes : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeBytes, GivesTheText) {

@@ -50,6 +50,10 @@ struct ContinuationCase {
     qsizetype length;
 };
 
+void PrintTo(const ContinuationCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class ContinuationTable : public ::testing::TestWithParam<ContinuationCase> {};
 
 TEST_P(ContinuationTable, CountsWhatFinishesTheLastCharacter) {

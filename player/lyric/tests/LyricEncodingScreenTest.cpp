@@ -6,6 +6,7 @@
 #include "ManualClockDevice.h"
 #include "MidiBuilder.h"
 #include "PlayerFixture.h"
+#include "device/FakeDevice.h"
 #include "device/SoundFontChoice.h"
 #include "encoding/EncodingStore.h"
 
@@ -21,10 +22,22 @@ namespace {
 // The player's per-user data goes to a folder of the test's own; made before the windows.
 class DataHome {
 protected:
-    DataHome() { qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dataHome.path().string())); }
-    ~DataHome() { qunsetenv("XDG_DATA_HOME"); }
+    DataHome() : previous_(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dataHome.path().string()));
+    }
+    ~DataHome() {
+        if (previous_.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", previous_);
+    }
     testkit::TempDir dataHome;
+
+private:
+    QByteArray previous_;
 };
+
+class LegacyFontKeyBase : private DataHome, public PlayerFixture<FakeDevice> {};
 
 struct SongCase {
     const char* name;
@@ -34,6 +47,10 @@ struct SongCase {
     const char* detected;
     const char* next; // the encoding E steps to, as the status line names it
 };
+
+void PrintTo(const SongCase& song, std::ostream* out) {
+    *out << song.name;
+}
 
 // A format-1 song: tempo, a held note, and the words track with titles and syllables,
 // every text written in the song's encoding.
@@ -143,5 +160,17 @@ INSTANTIATE_TEST_SUITE_P(Songs, LyricEncodingScreen,
                                                     "TCVN3",
                                                     "VNI"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+using EncodingKey = LegacyFontKeyBase;
+
+TEST_F(EncodingKey, WithALegacyFontTheStatusSaysWhyNothingChanges) {
+    lyric.Image1->setFontFamily(QStringLiteral("Nimbus Sans"));
+    panel.NextEncoding();
+    EXPECT_EQ(panel.LblVersion->text(),
+              QStringLiteral("Encoding: Windows-1250 (the lyric font draws its own letters)"));
+    lyric.Image1->setFontFamily(QStringLiteral("DejaVu Sans"));
+    panel.NextEncoding();
+    EXPECT_EQ(panel.LblVersion->text(), QStringLiteral("Encoding: Windows-1251"));
+}
 
 } // namespace

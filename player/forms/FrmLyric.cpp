@@ -3,6 +3,7 @@
 #include "pictures/BuiltInPictures.h"
 #include "widgets/Twips.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <utility>
@@ -75,6 +76,33 @@ void FrmLyric::mouseReleaseEvent(QMouseEvent* event) {
 void FrmLyric::mouseDoubleClickEvent(QMouseEvent*) {
     endsDoubleClick_ = true;
     emit DblClick();
+}
+
+void FrmLyric::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_E && !event->isAutoRepeat())
+        emit EncodingKey();
+    else
+        QWidget::keyReleaseEvent(event);
+}
+
+void FrmLyric::setTitle(size_t i, std::string bytes, const LyricDecoding& decoding) {
+    const QString shown = decoding.text(bytes);
+    LblTit[i]->setText(shown);
+    titleBytes_[i] = TitleBytes{std::move(bytes), shown};
+}
+
+void FrmLyric::forgetTitleBytes() {
+    titleBytes_.fill(std::nullopt);
+}
+
+void FrmLyric::decodeTitles(const LyricDecoding& decoding) {
+    for (size_t i = 0; i < LblTit.size(); ++i) {
+        // A label cleared or given another caption since shows no title of these bytes.
+        if (!titleBytes_[i] || LblTit[i]->text() != titleBytes_[i]->shown)
+            continue;
+        titleBytes_[i]->shown = decoding.text(titleBytes_[i]->bytes);
+        LblTit[i]->setText(titleBytes_[i]->shown);
+    }
 }
 
 } // namespace player

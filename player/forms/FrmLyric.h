@@ -2,12 +2,15 @@
 // The lyric screen: a borderless black window that fills the screen, with the background
 // picture Image1 stretched over it, three title lines near the top, and the lyric drawn
 // straight onto the picture in its lower quarter.
+#include "lyric/LyricDecoding.h"
 #include "lyric/PictureCanvas.h"
 #include "widgets/ImageBox.h"
 
 #include <QLabel>
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <string>
 
 namespace player {
 
@@ -25,20 +28,36 @@ public:
     // Fills the screen the window is on.
     void showMaximised();
 
+    // Title label i shows the title's bytes decoded; they are kept, so a new decoding can
+    // show them again.
+    void setTitle(size_t i, std::string bytes, const LyricDecoding& decoding);
+    // The labels' titles came from no bytes (or none is shown).
+    void forgetTitleBytes();
+    // Each label that still shows a title set from bytes shows it in the new decoding.
+    void decodeTitles(const LyricDecoding& decoding);
+
 signals:
     // A click on the window, its picture or a title line; and a double click. The release
     // that ends a double click is no click of its own: it would take away at once what the
     // double click brought.
     void Click();
     void DblClick();
+    // The key that steps through the lyric's encodings.
+    void EncodingKey();
 
 protected:
     // The picture and the titles leave the mouse to the window.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    struct TitleBytes {
+        std::string bytes;
+        QString shown;
+    };
+    std::array<std::optional<TitleBytes>, 3> titleBytes_;
     bool endsDoubleClick_ = false;
 };
 

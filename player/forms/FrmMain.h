@@ -7,6 +7,7 @@
 #include "about/StatusLine.h"
 #include "device/MidiOutput.h"
 #include "device/SequencerDevice.h"
+#include "encoding/SongEncodingChoice.h"
 #include "lyric/LyricAdvance.h"
 #include "panel/FaceActions.h"
 #include "panel/PanelFaces.h"
@@ -117,6 +118,10 @@ public:
     void CmdUpSize_Click();
     void CmdDnSize_Click();
     void CmdAutoLSize_Click();
+    // The key E, on the panel and the lyric screen: the current song's lyric in the next
+    // encoding, kept for the song.
+    void NextEncoding();
+    const SongEncodingChoice& encodingChoice() const { return encodingChoice_; }
 
     // The transport.
     void PlaySong() override;
@@ -179,6 +184,7 @@ protected:
     // However the panel is closed (Escape on its outline, the window manager), the player
     // ends through the power-off: a player left playing without its panel cannot be reached.
     void closeEvent(QCloseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void createControls();
@@ -186,6 +192,8 @@ private:
     void createPanel();
     void createOutline();
     void chooseFontSize();
+    // The lyric and titles decoded in the song's encoding, or byte by byte for a legacy font.
+    void applyLyricDecoding();
     void playWithoutLyricData();
     void loadChosenSong();
     // A song the player cannot play: closed, its reason on the status line, and in
@@ -201,6 +209,7 @@ private:
     bool pipelineBusy_ = false;
     bool choiceWaiting_ = false;
     std::function<void(const QString&)> fatal_;
+    SongEncodingChoice encodingChoice_;
 
     std::unique_ptr<BackgroundPictures> pictures_;
     std::unique_ptr<Playback> playback_;

@@ -4,8 +4,11 @@
 #include "lyricdata/LyricCharset.h"
 #include "lyricdata/LyricReading.h"
 #include "lyricdata/LyricText.h"
+#include "lyricdata/SongLyricBytes.h"
 #include "lyricdata/SplitRecord.h"
 #include "lyricdata/TitleLines.h"
+
+#include <QDir>
 
 namespace player {
 namespace {
@@ -57,6 +60,11 @@ void FrmMain::LoadLyricData() {
     songList_->songAccepted();
     state_.TicksPer16th = state_.Division / 4;
 
+    // The song's encoding is judged from all its lyric at once; one line is too short.
+    encodingChoice_.songLoaded(QDir(state_.SongFolder).filePath(trimSpaces(TxtPathName->text())),
+                               readSongLyricBytes());
+    lyric_.forgetTitleBytes();
+    applyLyricDecoding();
     if (state_.HasLyric != False) {
         state_.StrFileNo = state_.OpenFiles.openForInput("Input.str");
         LblVersion->setText(kReady);
@@ -64,7 +72,7 @@ void FrmMain::LoadLyricData() {
         for (size_t i = 0; i < captions.size(); ++i) {
             if (!captions[i])
                 continue;
-            lyric_.LblTit[i]->setText(lyricBytesToText(*captions[i]));
+            lyric_.setTitle(i, *captions[i], lyricAdvance_->decoding());
             lyric_.LblTit[i]->show();
             state_.TitlesVisible = True;
         }
@@ -111,6 +119,7 @@ void FrmMain::playWithoutLyricData() {
 
 int16_t FrmMain::RewindLyric() {
     device_.setStartPosition(0);
+    lyricAdvance_->rewind();
     state_.NextTime = 0;
     state_.NextTick = 0;
     state_.LastRowUpper = True;

@@ -5,6 +5,7 @@
 #include "widgets/Twips.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <cmath>
 
 namespace player {
@@ -87,7 +88,32 @@ void FrmMain::CmdFont_Click(int16_t index) {
         }
     }
     lyric_.Image1->setFontFamily(name);
+    applyLyricDecoding();
     LblVersion->setText(name);
+}
+
+void FrmMain::NextEncoding() {
+    QString status = encodingChoice_.chooseNext();
+    applyLyricDecoding();
+    // A legacy font makes its letters of the bytes themselves: say why nothing changes.
+    if (lyricAdvance_->decoding().byteGlyphs && !status.endsWith(u'.'))
+        status += QStringLiteral(" (the lyric font draws its own letters)");
+    LblVersion->setText(status);
+    lyricAdvance_->redraw();
+}
+
+void FrmMain::applyLyricDecoding() {
+    const LyricDecoding decoding{encodingChoice_.encoding(),
+                                 !fontHasVietnameseLetters(lyric_.Image1->lyricFont())};
+    lyricAdvance_->setDecoding(decoding);
+    lyric_.decodeTitles(decoding);
+}
+
+void FrmMain::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_E && !event->isAutoRepeat())
+        NextEncoding();
+    else
+        QWidget::keyReleaseEvent(event);
 }
 
 void FrmMain::CmdUpSize_Click() {

@@ -89,6 +89,7 @@ void FrmMain::createShell() {
     // panel back.
     connect(&lyric_, &FrmLyric::Click, this, &QWidget::hide);
     connect(&lyric_, &FrmLyric::DblClick, this, &QWidget::show);
+    connect(&lyric_, &FrmLyric::EncodingKey, this, &FrmMain::NextEncoding);
 }
 
 void FrmMain::PlaySong() {

@@ -70,14 +70,18 @@ bool LyricAdvance::drawNextLine(int32_t diff) {
     }
 
     double x = 0;
-    if (!placeLine(x))
+    if (!placeLine(state_.NextLine, x))
         return false;
     const int32_t rowTop = upper ? state_.UpperRowY : state_.LowerRowY;
     canvas_.setColour(kShadow);
-    printLine(x, rowTop);
+    printLine(state_.NextLine, x, rowTop);
     canvas_.setColour(kUnsung);
-    printLine(x + kLayerOffset, rowTop + kLayerOffset);
+    printLine(state_.NextLine, x + kLayerOffset, rowTop + kLayerOffset);
     state_.LastRowUpper = asFlag<Flag32>(upper);
+    if (!screenKept())
+        onScreen_.clear();
+    onScreen_.push_back({state_.NextLine, rowTop, {}});
+    clearsSeen_ = canvas_.clearCount();
 
     readAheadLine();
 
@@ -88,9 +92,9 @@ bool LyricAdvance::drawNextLine(int32_t diff) {
     return true;
 }
 
-bool LyricAdvance::placeLine(double& x) {
+bool LyricAdvance::placeLine(const std::string& line, double& x) {
     if (state_.AutoLyricResize == False) {
-        x = std::max(0.0, centredX());
+        x = std::max(0.0, centredX(line));
         return true;
     }
     for (int i = 4; i >= 0; --i) {
@@ -98,24 +102,29 @@ bool LyricAdvance::placeLine(double& x) {
             fontFailure();
             return false;
         }
-        x = centredX();
+        x = centredX(line);
         if (x >= 0)
             break;
     }
     return true;
 }
 
-double LyricAdvance::centredX() const {
+double LyricAdvance::centredX(const std::string& line) const {
     const auto width =
-        static_cast<int32_t>(std::rint(canvas_.textWidth(visibleLyricText(state_.NextLine))));
+        static_cast<int32_t>(std::rint(canvas_.textWidth(visibleLyricText(line, decoding_))));
     return (state_.DisplayWidth - width) / 2 - kCentringCorrection;
 }
 
-void LyricAdvance::printLine(double x, double y) {
+void LyricAdvance::printLine(const std::string& line, double x, double y) {
     canvas_.moveTo(x, y);
-    for (const QString& character : lyricCharacters(state_.NextLine))
+    for (const QString& character : lyricCharacters(line, decoding_))
         if (!isLyricMarker(character))
             canvas_.print(character);
+}
+
+void LyricAdvance::printLit(const QString& text) {
+    for (const QString& character : graphemes(text))
+        canvas_.print(character);
 }
 
 // Read now, so a tick never reads more than one line.
@@ -132,37 +141,80 @@ void LyricAdvance::readAheadLine() {
 
 void LyricAdvance::lightSyllables(const std::function<bool()>& syllableDue) {
     while (!LyricDataAtEnd(state_) && syllableDue()) {
-        for (const QString& character : lyricCharacters(state_.NextSyllable)) {
+        const std::string syllable = state_.NextSyllable;
+        QString lit;
+        for (const QString& character : graphemes(decoding_.text(syllable).mid(carried_))) {
             if (!isLyricMarker(character)) {
-                canvas_.print(character);
+                lit += character;
                 continue;
             }
             if (state_.LineReady == False) {
                 // The line this syllable starts has not been drawn yet: the next tick does.
+                printLit(lit);
                 state_.NeedNewLine = True;
                 return;
             }
             state_.LineReady = False;
         }
-        readNextRecord();
+        const bool ended = readNextRecord();
         SplitRecord(state_);
+        // Marks that open the next syllable but finish this one's last letter are lit
+        // with it, so a letter never lights in two halves.
+        const QString next = decoding_.text(state_.NextSyllable);
+        carried_ = lit.isEmpty() ? 0 : continuationLength(lit, next);
+        printLit(lit + next.left(carried_));
+        if (ended)
+            host_.showStatus(QStringLiteral("End Of Lyrics"));
+        if (!screenKept())
+            onScreen_.clear();
+        if (!onScreen_.empty())
+            onScreen_.back().lit.push_back(syllable);
     }
 }
 
-void LyricAdvance::readNextRecord() {
+void LyricAdvance::redraw() {
+    if (!screenKept())
+        onScreen_.clear();
+    if (onScreen_.empty())
+        return;
+    canvas_.repaintPicture();
+    for (const DrawnLine& drawn : onScreen_) {
+        double x = 0;
+        if (!placeLine(drawn.line, x))
+            return;
+        canvas_.setColour(kShadow);
+        printLine(drawn.line, x, drawn.rowTop);
+        canvas_.setColour(kUnsung);
+        printLine(drawn.line, x + kLayerOffset, drawn.rowTop + kLayerOffset);
+        canvas_.setColour(kSung);
+        canvas_.moveTo(x, drawn.rowTop + kLayerOffset);
+        QString lit;
+        for (const std::string& syllable : drawn.lit)
+            lit += visibleLyricText(syllable, decoding_);
+        printLit(lit);
+    }
+    clearsSeen_ = canvas_.clearCount();
+}
+
+void LyricAdvance::rewind() {
+    onScreen_.clear();
+    carried_ = 0;
+}
+
+bool LyricAdvance::readNextRecord() {
     state_.RawRecord.clear();
     if (state_.HasLyric == False)
-        return;
+        return false;
     // A file that can no longer be read counts as ended, so the lighting loop always ends.
     const bool read = ReadNextRecord(state_);
     if (!read || state_.OpenFiles.atEnd(state_.DatFileNo)) {
         if (!read)
             state_.OpenFiles.close(state_.DatFileNo);
         state_.LyricDataEnded = True;
-        host_.showStatus(QStringLiteral("End Of Lyrics"));
-    } else {
-        state_.LyricDataEnded = False;
+        return true;
     }
+    state_.LyricDataEnded = False;
+    return false;
 }
 
 void LyricAdvance::fontFailure() {

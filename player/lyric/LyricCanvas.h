@@ -31,6 +31,10 @@ public:
 
     // Draws the background picture over the whole surface, erasing all text.
     virtual void repaintPicture() = 0;
+
+    // How many times the surface has been erased, by any hand. A canvas that keeps no count
+    // stays at 0.
+    virtual unsigned clearCount() const { return 0; }
 };
 
 } // namespace player

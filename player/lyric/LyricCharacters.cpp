@@ -1,7 +1,5 @@
 #include "LyricCharacters.h"
 
-#include "lyricdata/LyricText.h"
-
 #include <QTextBoundaryFinder>
 
 namespace player {
@@ -10,8 +8,7 @@ bool isLyricMarker(const QString& character) {
     return character == u"/" || character == u"\\";
 }
 
-QStringList lyricCharacters(std::string_view bytes) {
-    const QString text = lyricBytesToText(bytes);
+QStringList graphemes(const QString& text) {
     QStringList characters;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
@@ -23,12 +20,28 @@ QStringList lyricCharacters(std::string_view bytes) {
     return characters;
 }
 
-QString visibleLyricText(std::string_view bytes) {
+QStringList lyricCharacters(std::string_view bytes, const LyricDecoding& decoding) {
+    return graphemes(decoding.text(bytes));
+}
+
+QString visibleLyricText(std::string_view bytes, const LyricDecoding& decoding) {
     QString text;
-    for (const QString& character : lyricCharacters(bytes))
+    for (const QString& character : lyricCharacters(bytes, decoding))
         if (!isLyricMarker(character))
             text += character;
     return text;
+}
+
+qsizetype continuationLength(const QString& before, const QString& after) {
+    if (before.isEmpty() || after.isEmpty())
+        return 0;
+    const QString joined = before + after;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, joined);
+    finder.setPosition(before.size());
+    if (finder.isAtBoundary())
+        return 0;
+    const qsizetype next = finder.toNextBoundary();
+    return (next < 0 ? joined.size() : next) - before.size();
 }
 
 } // namespace player

@@ -77,6 +77,7 @@ void PictureCanvas::repaintPicture() {
         surface_.setDotsPerMeterY(qRound(logicalDpiY() / kMetresPerInch));
     }
     surface_.fill(Qt::black);
+    ++clears_;
     if (!picture_.isNull()) {
         QPainter painter(&surface_);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -23,6 +23,7 @@ public:
 
     void setFontFamily(const QString& family);
     QString fontFamily() const { return font_.family(); }
+    const QFont& lyricFont() const { return font_; }
 
     // What the window shows now.
     const QImage& surface() const { return surface_; }
@@ -36,6 +37,7 @@ public:
     double currentY() const override { return y_; }
     void print(const QString& character) override;
     void repaintPicture() override;
+    unsigned clearCount() const override { return clears_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,6 +52,7 @@ private:
     QColor colour_;
     double x_ = 0;
     double y_ = 0;
+    unsigned clears_ = 0;
 };
 
 } // namespace player

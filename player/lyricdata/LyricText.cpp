@@ -1,18 +1,14 @@
 #include "LyricText.h"
 
+#include "encoding/LyricDecode.h"
+#include "encoding/Windows1252.h"
+
 #include <QStringDecoder>
 #include <algorithm>
-#include <array>
 #include <limits>
 
 namespace player {
 namespace {
-
-// Windows-1252 at 0x80..0x9F; the five unassigned codes keep their Latin-1 control value.
-constexpr std::array<char16_t, 32> kCp1252High{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 bool hasHighByte(std::string_view bytes) {
     for (char c : bytes)
@@ -63,13 +59,13 @@ QString lyricBytesToText(std::string_view bytes) {
         if (!utf8.hasError())
             return text;
     }
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (char c : bytes) {
-        const auto code = static_cast<unsigned char>(c);
-        text.append(code >= 0x80 && code <= 0x9F ? QChar(kCp1252High[code - 0x80]) : QChar(code));
-    }
-    return text;
+    const std::u32string text = encoding::decodeWindows1252(bytes);
+    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString lyricBytesToText(std::string_view bytes, std::string_view encoding) {
+    const std::u32string text = encoding::decodeLyric(bytes, encoding);
+    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace player

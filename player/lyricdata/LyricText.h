@@ -21,4 +21,8 @@ int32_t leadingNumber(std::string_view text);
 // 8-bit lyric font shows the glyph at that code.
 QString lyricBytesToText(std::string_view bytes);
 
+// The text of lyric bytes in the song's encoding (a name of encoding/EncodingNames.h);
+// bytes invalid in it show as U+FFFD.
+QString lyricBytesToText(std::string_view bytes, std::string_view encoding);
+
 } // namespace player

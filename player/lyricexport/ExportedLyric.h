@@ -18,6 +18,7 @@ struct LyricLine {
 };
 
 struct ExportedLyric {
+    QString encoding; // what the lyric's bytes were read as, by name (see EncodingNames.h)
     std::vector<QString> titles;
     std::vector<LyricLine> lines;
 };

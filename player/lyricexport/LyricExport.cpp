@@ -2,6 +2,8 @@
 
 #include "Spawn.h"
 #include "device/SongTiming.h"
+#include "encoding/EncodingStore.h"
+#include "encoding/SongLyricText.h"
 #include "lyricdata/LyricCharset.h"
 #include "lyricdata/LyricReading.h"
 #include "lyricdata/LyricText.h"
@@ -21,11 +23,28 @@
 namespace lyricexport {
 namespace {
 
-// The one place lyric bytes become text here, so that the player's choice of encoding
-// reaches the exported lyric as it reaches the screen.
-QString decodeLyric(std::string_view bytes) {
+// A message of the extractor's: plain bytes, shown as the player shows them.
+QString decodeMessage(std::string_view bytes) {
     return player::lyricBytesToText(bytes);
 }
+
+// The lyric's texts are bytes until the whole song has been read: its encoding is judged
+// from all of them, or is the one the user chose for the song in the player.
+class LyricTexts {
+public:
+    // Keeps the bytes of a text; its place in the lyric is filled in by decode().
+    void add(std::string bytes) { bytes_.push_back(std::move(bytes)); }
+
+    // The texts in the order they were added, and the encoding they were read in.
+    encoding::SongLyricText decode(const QString& songPath) const {
+        const QFileInfo song(songPath);
+        const auto chosen = player::EncodingStore().chosen(song.absoluteFilePath(), song.size());
+        return encoding::decodeSongLyric(bytes_, chosen ? chosen->toStdString() : std::string());
+    }
+
+private:
+    std::vector<std::string> bytes_;
+};
 
 // The extractor and the readers address the working files by bare names.
 class InFolder {
@@ -55,15 +74,19 @@ QString extractorMessage() {
     player::TextFileTable files;
     const int16_t msg = files.openForInput("Error1.msg");
     const auto line = msg != 0 ? files.readLine(msg) : std::nullopt;
-    return line && !line->empty() ? decodeLyric(*line)
+    return line && !line->empty() ? decodeMessage(*line)
                                   : QStringLiteral("the extractor failed without a word");
 }
 
-std::optional<QString> readLyricFiles(const lyricsource::TempoMap& tempo, ExportedLyric& out) {
+std::optional<QString> readLyricFiles(const lyricsource::TempoMap& tempo, const QString& songPath,
+                                      ExportedLyric& out) {
     player::PlayerState state;
+    LyricTexts texts;
     for (const auto& caption : player::readTitleLines(state.OpenFiles, "Input.tit"))
-        if (caption && !caption->empty())
-            out.titles.push_back(decodeLyric(*caption));
+        if (caption && !caption->empty()) {
+            texts.add(*caption);
+            out.titles.emplace_back();
+        }
 
     state.DatFileNo = state.OpenFiles.openForInput("Input.dat");
     if (state.DatFileNo == 0 || !player::ReadNextRecord(state))
@@ -82,11 +105,21 @@ std::optional<QString> readLyricFiles(const lyricsource::TempoMap& tempo, Export
             out.lines.push_back({bytes.front() == '\\', {}});
         if (mark)
             bytes.remove_prefix(1);
+        texts.add(std::string(bytes));
         out.lines.back().syllables.push_back(
-            {decodeLyric(bytes), std::llround(tempo.milliseconds(state.NextTick))});
+            {{}, std::llround(tempo.milliseconds(state.NextTick))});
     }
     if (out.lines.empty())
         return QStringLiteral("the song holds no lyric");
+
+    const encoding::SongLyricText decoded = texts.decode(songPath);
+    out.encoding = QString::fromStdString(decoded.encoding);
+    auto text = decoded.lines.begin();
+    for (QString& title : out.titles)
+        title = QString::fromStdString(*text++);
+    for (LyricLine& line : out.lines)
+        for (TimedSyllable& syllable : line.syllables)
+            syllable.text = QString::fromStdString(*text++);
     return std::nullopt;
 }
 
@@ -122,7 +155,7 @@ std::variant<ExportedLyric, QString> exportLyric(const QString& songPath,
         return QStringLiteral("no lyric: %1").arg(extractorMessage());
 
     ExportedLyric lyric;
-    if (auto failure = readLyricFiles(*tempo, lyric))
+    if (auto failure = readLyricFiles(*tempo, song, lyric))
         return *failure;
     return lyric;
 }

@@ -47,7 +47,8 @@ QByteArray toJson(const ExportedLyric& lyric) {
                                  {"ms", static_cast<qint64>(line.syllables.front().ms)},
                                  {"syllables", syllables}});
     }
-    return QJsonDocument(QJsonObject{{"titles", titles}, {"lines", lines}})
+    return QJsonDocument(
+               QJsonObject{{"encoding", lyric.encoding}, {"titles", titles}, {"lines", lines}})
         .toJson(QJsonDocument::Indented);
 }
 

@@ -205,4 +205,41 @@ TEST_F(LyricAdvanceTest, ALineFileThatEndsEarlyDrawsNothingVisible) {
     EXPECT_EQ(tick(12), "clear") << "an empty line still clears the page it opens";
 }
 
+// A Thai tone mark sung with the next syllable still belongs to the letter before it: it
+// is lit with that letter, never on its own.
+TEST_F(LyricAdvanceTest, AMarkOpeningASyllableIsLitWithTheLetterItFinishes) {
+    LyricFixture files(state_, {{10, "\\ก"}, {12, "่า"}, {14, ""}}, {"\\ก่า"});
+    tick(0);
+    EXPECT_EQ(tick(2), "clear; font 28; shadow 4330,5400 ก่า; unsung 4360,5430 "
+                       "ก่า");
+    EXPECT_EQ(tick(10), "sung 4330,5430 ก่");
+    EXPECT_EQ(tick(12), "sung 4890,5430 า; status End Of Lyrics");
+}
+
+TEST_F(LyricAdvanceTest, ANewEncodingRedrawsTheLinesAsFarAsTheyAreLit) {
+    // "Да да" in Windows-1251, first shown as Windows-1252.
+    LyricFixture files(state_, {{10, "\\\xc4\xe0"}, {12, " \xe4\xe0"}, {14, ""}},
+                       {"\\\xc4\xe0 \xe4\xe0"});
+    advance_.setDecoding({"WINDOWS-1252", false});
+    tick(0);
+    tick(2);
+    EXPECT_EQ(tick(10), "sung 4050,5430 Äà");
+
+    advance_.setDecoding({"WINDOWS-1251", false});
+    advance_.redraw();
+    EXPECT_EQ(canvas_.take(), "clear; shadow 4050,5400 Да да; unsung "
+                              "4080,5430 Да да; sung 4050,5430 Да");
+    EXPECT_EQ(tick(12), "sung 4610,5430  да; status End Of Lyrics");
+}
+
+TEST_F(LyricAdvanceTest, NothingIsRedrawnOnAScreenClearedSince) {
+    LyricFixture files(state_, {{10, "\\la"}, {14, ""}}, {"\\la"});
+    tick(0);
+    tick(2);
+    canvas_.repaintPicture();
+    canvas_.take();
+    advance_.redraw();
+    EXPECT_EQ(canvas_.take(), "");
+}
+
 } // namespace

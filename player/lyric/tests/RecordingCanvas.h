@@ -49,7 +49,9 @@ public:
     void repaintPicture() override {
         events.push_back("clear");
         runOpen_ = false;
+        ++clears_;
     }
+    unsigned clearCount() const override { return clears_; }
 
     std::string take() {
         std::string joined;
@@ -76,4 +78,5 @@ private:
     double x_ = 0;
     double y_ = 0;
     bool runOpen_ = false;
+    unsigned clears_ = 0;
 };

@@ -1,7 +1,11 @@
 // The built melodeck-lyric run on songs written here, with the real extractor beside it.
+#include "Encode.h"
 #include "MidiBuilder.h"
 #include "TempDir.h"
+#include "encoding/EncodingStore.h"
+#include "encoding/LyricDecode.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace fs = std::filesystem;
 using testkit::Bytes;
@@ -60,6 +65,8 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         // Its private working folder goes here, to be seen gone afterwards.
         environment.insert("TMPDIR", QString::fromStdString((temp / "tmp").string()));
+        // The user's encoding choices are read from here, never from the real home.
+        environment.insert("XDG_DATA_HOME", dataHome());
         process.setProcessEnvironment(environment);
         process.start(program_, args);
         process.waitForFinished(20000);
@@ -74,6 +81,7 @@ protected:
     }
 
     bool workingFoldersGone() const { return fs::is_empty(temp / "tmp"); }
+    QString dataHome() const { return QString::fromStdString((temp / "data").string()); }
 
     testkit::TempDir temp;
     QString program_;
@@ -183,5 +191,101 @@ TEST_F(LyricCommand, FailsWithOneLineForEverySongWithoutALyric) {
         EXPECT_EQ(r.err, "melodeck-lyric: " + c.message + "\n") << c.name;
         EXPECT_EQ(r.out, "") << c.name;
         EXPECT_TRUE(workingFoldersGone()) << c.name;
+    }
+}
+
+// Words that are not Western Latin come out as the text they are, in the encoding judged
+// from the whole song, or in the one the user chose for the song in the player.
+TEST_F(LyricCommand, PrintsEachScriptAsItsOwnText) {
+    struct Case {
+        const char* name;
+        const char* iconvName;          // the song's bytes; empty: `bytes` below as they are
+        std::vector<std::string> words; // UTF-8; the first opens the page, the fourth a line
+        std::string bytes;              // the words' bytes, space-separated, when not iconv's
+        const char* chosen;             // the user's choice for the song, or empty
+        const char* encoding;           // what the command says it read
+    };
+    const Case cases[] = {
+        {"Russian in Windows-1251",
+         "WINDOWS-1251",
+         {"Ой,", "то", "не", "вечер,", "то", "не", "вечер,", "мне", "малым-мало", "спалось"},
+         "",
+         "",
+         "WINDOWS-1251"},
+        {"Korean in EUC-KR",
+         "EUC-KR",
+         {"아리랑", "아리랑", "아라리요", "아리랑", "고개로", "넘어간다", "나를", "버리고"},
+         "",
+         "",
+         "EUC-KR"},
+        {"Vietnamese in TCVN3",
+         "TCVN5712-1",
+         {"Việt", "Nam", "đất", "nước", "ta", "ơi,", "mênh", "mông", "biển", "lúa", "đâu", "trời",
+          "đẹp", "hơn"},
+         "",
+         "",
+         "TCVN3"},
+        {"Vietnamese in VNI",
+         "",
+         {"Việt", "Nam", "đất", "nước", "ta", "ơi,", "mênh", "mông", "biển", "lúa", "đâu", "trời",
+          "đẹp", "hơn"},
+         "Vie\xe4t Nam \xf1\x61\xe1t n\xf6\xf4\xf9\x63 ta \xf4i, me\xe2nh mo\xe2ng bie\xe5n "
+         "lu\xf9\x61 \xf1\x61\xe2u tr\xf4\xf8i \xf1\x65\xefp h\xf4n",
+         "",
+         "VNI"},
+        {"Russian the user reads as Windows-1251 though it is KOI8-R",
+         "KOI8-R",
+         {"Ой,", "то", "не", "вечер,", "то", "не", "вечер,", "мне", "малым-мало", "спалось"},
+         "",
+         "WINDOWS-1251",
+         "WINDOWS-1251"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> stored;
+        if (*c.iconvName != 0) {
+            for (const std::string& word : c.words)
+                stored.push_back(encodeAs(c.iconvName, word));
+        } else {
+            std::istringstream split(c.bytes);
+            for (std::string word; split >> word;)
+                stored.push_back(word);
+        }
+        ASSERT_EQ(stored.size(), c.words.size());
+        TrackBuilder words;
+        words.trackName(0, "Words").text(0, "@T" + stored[0] + " " + stored[1]);
+        for (size_t i = 0; i < stored.size(); ++i)
+            words.text(i == 0 ? 480 : 240, (i == 0 ? "\\" : i == 3 ? "/" : "") + stored[i] + " ");
+        words.endOfTrack();
+        const QString path =
+            song(std::string("script") + ".kar",
+                 MidiBuilder(1).track(conductor()).track(melody()).track(words).build());
+        fs::remove_all(temp / "data");
+        if (*c.chosen != 0)
+            player::EncodingStore(dataHome() + QStringLiteral("/melodeck/encodings.json"))
+                .choose(QFileInfo(path).absoluteFilePath(), QFileInfo(path).size(),
+                        QString::fromLatin1(c.chosen));
+
+        const CommandRun r = run({path, "--format", "json"});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        EXPECT_EQ(json["encoding"].toString(), QString::fromLatin1(c.encoding));
+        QStringList sung;
+        for (const auto& line : json["lines"].toArray())
+            for (const auto& syllable : line.toObject()["syllables"].toArray())
+                sung << syllable.toObject()["text"].toString().trimmed();
+        QStringList expected;
+        if (*c.chosen != 0) {
+            // Read in the wrong encoding on purpose: what that encoding makes of the bytes.
+            for (const std::string& word : stored)
+                expected
+                    << QString::fromStdU32String(encoding::decodeLyric(word, c.chosen)).trimmed();
+        } else {
+            for (const std::string& word : c.words)
+                expected << QString::fromStdString(word);
+            EXPECT_EQ(json["titles"].toArray().first().toString(),
+                      QString::fromStdString(c.words[0] + " " + c.words[1]));
+        }
+        EXPECT_EQ(sung, expected);
     }
 }

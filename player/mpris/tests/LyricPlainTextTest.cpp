@@ -1,0 +1,34 @@
+// The lyric lines file read back as the text a remote shows.
+#include "mpris/LyricPlainText.h"
+
+#include "lyricdata/LyricCharset.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string encoded(std::string text) {
+    player::ConvertStr(text, 1);
+    return text;
+}
+
+TEST(LyricPlainText, LinesAndVerses) {
+    const struct {
+        const char* name;
+        std::string file;
+        const char* text;
+    } cases[] = {
+        {"nothing", "", ""},
+        {"one line", encoded("/Hello world"), "Hello world"},
+        {"lines end in CR LF", encoded("/One") + "\r\n" + encoded("/Two"), "One\nTwo"},
+        {"a verse is set apart",
+         encoded("\\One") + "\r\n" + encoded("/Two") + "\r\n" + encoded("\\Three"),
+         "One\nTwo\n\nThree"},
+        {"empty lines are passed over", "\r\n" + encoded("/One") + "\r\n\r\n", "One"},
+        {"bytes beyond ASCII as the lyric fonts show them", encoded("/Caf\xE9"), "Caf\xC3\xA9"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(player::lyricPlainText(c.file).toStdString(), c.text) << c.name;
+}
+
+} // namespace

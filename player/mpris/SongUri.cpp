@@ -33,8 +33,9 @@ struct Fd {
 std::variant<QString, UriRefusal> songFileOfUri(const QString& uri) {
     const QUrl url(uri);
     const bool localHost = url.host().isEmpty() || url.host() == QLatin1String("localhost");
+    // A NUL would cut the path short where the system reads it.
     if (!url.isValid() || !url.isLocalFile() || !localHost ||
-        !QDir::isAbsolutePath(url.toLocalFile()))
+        !QDir::isAbsolutePath(url.toLocalFile()) || url.toLocalFile().contains(QChar(0)))
         return refusal("NotAFileUri",
                        QStringLiteral("Only file:// URIs of songs on this computer can be "
                                       "opened, not %1.")

@@ -316,6 +316,7 @@ TEST_F(MprisServiceTest, OpenTakesOnlyReadableMidiSongs) {
         {"a relative file URI", "file:song.kar", "NotAFileUri"},
         {"a bare path", at("song.kar"), "NotAFileUri"},
         {"nothing", "", "NotAFileUri"},
+        {"a NUL before a song's ending", uri("notes.txt") + "%00.kar", "NotAFileUri"},
         {"a missing file", uri("gone.kar"), "NoSuchFile"},
         {"a folder", uri("folder.kar"), "NotAFile"},
         {"a device", "file:///dev/zero", "NotAFile"},

@@ -35,7 +35,12 @@ PanelRemote::PanelRemote(FrmMain& panel, FrmLyric& lyric, PlayerState& state,
     // Queued: the device's state is announced before the loader has put up the titles.
     connect(&panel_.playback(), &Playback::deviceStateUpdated, this,
             &PanelRemote::deviceStateUpdated, Qt::QueuedConnection);
+    // The start loaded the first song before there was a remote.
     status_ = status();
+    if (!panel_.TxtPathName->text().isEmpty()) {
+        songChosen();
+        deviceStateUpdated();
+    }
 }
 
 RemoteControlled::Status PanelRemote::status() const {
@@ -113,16 +118,31 @@ void PanelRemote::songChosen() {
     chosen.path = chosenPath();
     chosen.title = QFileInfo(chosen.path).completeBaseName();
     song_ = std::move(chosen);
+    lyricRead_ = false;
     length_ = length();
     emit songChanged();
 }
 
+// What is known of the song grows once the extractor has answered (its title lines, its
+// lyric) and once the device has opened it (its length).
 void PanelRemote::deviceStateUpdated() {
     if (const Status now = status(); now != status_) {
         status_ = now;
         emit statusChanged();
     }
-    Song now = currentSong();
+    Song now = song_;
+    if (now.number != 0 && state_.HasLyric != False && state_.LyricReplyReceived != False) {
+        // Without title lines the loader shows the chosen path as the first one.
+        const QString first = lyric_.LblTit[0]->text().trimmed();
+        if (!first.isEmpty() && first != trimSpaces(panel_.TxtPathName->text())) {
+            now.title = first;
+            now.artist = lyric_.LblTit[1]->text().trimmed();
+        }
+        if (!lyricRead_) {
+            now.lyric = lyricOfWorkFolder(state_.WorkFolder);
+            lyricRead_ = true;
+        }
+    }
     if (now.title != song_.title || now.artist != song_.artist || now.lyric != song_.lyric ||
         length() != length_) {
         song_ = std::move(now);
@@ -135,23 +155,6 @@ void PanelRemote::deviceStateUpdated() {
 QString PanelRemote::chosenPath() const {
     const QString chosen = trimSpaces(panel_.TxtPathName->text());
     return QFileInfo(QDir(state_.SongFolder).filePath(chosen)).absoluteFilePath();
-}
-
-// What is known of the chosen song once the extractor has answered: its title lines and
-// its lyric.
-RemoteControlled::Song PanelRemote::currentSong() const {
-    Song song = song_;
-    if (song.number == 0 || state_.HasLyric == False || state_.LyricReplyReceived == False)
-        return song;
-    // Without title lines the loader shows the chosen path as the first one.
-    const QString first = lyric_.LblTit[0]->text().trimmed();
-    if (!first.isEmpty() && first != trimSpaces(panel_.TxtPathName->text())) {
-        song.title = first;
-        song.artist = lyric_.LblTit[1]->text().trimmed();
-    }
-    if (song.lyric.isEmpty())
-        song.lyric = lyricOfWorkFolder(state_.WorkFolder);
-    return song;
 }
 
 } // namespace player

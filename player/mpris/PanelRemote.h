@@ -63,7 +63,6 @@ private:
     void deviceStateUpdated();
     void openWaitingFile();
     QString chosenPath() const;
-    Song currentSong() const;
 
     FrmMain& panel_;
     FrmLyric& lyric_;
@@ -75,6 +74,7 @@ private:
     bool openWaiting_ = false;
     Status status_ = Status::Stopped;
     Song song_;
+    bool lyricRead_ = false; // the lyric file of song_ was read
     qint64 length_ = 0;
 };
 

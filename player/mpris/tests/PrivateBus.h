@@ -9,14 +9,18 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <chrono>
+#include <csignal>
 #include <future>
 #include <stdexcept>
+#include <sys/prctl.h>
 
 namespace mpristest {
 
 class PrivateBus {
 public:
     PrivateBus() {
+        // A test that crashes must not leave its bus running.
+        daemon_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         daemon_.start(QStringLiteral("dbus-daemon"),
                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
                        QStringLiteral("--print-address=1"),

@@ -2,8 +2,9 @@
 # The player driven by a remote alone, as media keys and phone remotes drive it: on its own
 # Xvfb and its own session bus, playerctl plays the first song (the lyric lights), reads
 # its title and lyric, pauses and resumes, moves to the next song, opens one by its URI and
-# is refused a file that is no song; Quit ends the player as Power does. Last, a player
-# whose session bus is gone still starts, with one line on stderr.
+# is refused a file that is no song; a flood of calls leaves it answering; Quit ends the
+# player as Power does. Last, a player whose session bus is gone still starts, with one
+# line on stderr.
 #
 #   tests/e2e/remote-control.sh <application folder> <folder for the screenshots>
 set -euo pipefail
@@ -113,6 +114,20 @@ refusal=$(playerctl --player=melodeck open "file://$work/notes.kar" 2>&1) &&
     fail "a text file named .kar was opened"
 case "$refusal" in *"is not a MIDI file."*) ;; *) fail "the refusal says: $refusal" ;; esac
 shot 4-opened
+
+# --- a flood of calls neither ends nor blocks the player ---------------------------------------
+for i in $(seq 1000); do
+    method=PlayPause
+    [ $((i % 5)) -eq 0 ] && method=Next
+    dbus-send --session --type=method_call --dest=org.mpris.MediaPlayer2.melodeck \
+        /org/mpris/MediaPlayer2 "org.mpris.MediaPlayer2.Player.$method"
+done
+answers() { [ -n "$(remote status)" ]; }
+within 20 answers || fail "the player does not answer after a flood of 1000 calls"
+ended "$player" && fail "the player ended under a flood of calls"
+remote stop >/dev/null
+stopped() { [ "$(remote status)" = Stopped ]; }
+within 20 stopped || fail "the player does not stop after the flood: $(remote status)"
 
 # --- Quit ends the player as Power does --------------------------------------------------------
 dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.melodeck /org/mpris/MediaPlayer2 \

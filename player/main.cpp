@@ -8,15 +8,19 @@
 #include "device/FluidSynthDevice.h"
 #include "forms/FrmLyric.h"
 #include "forms/FrmMain.h"
+#include "mpris/MprisService.h"
+#include "mpris/PanelRemote.h"
 #include "startup/SongFolderChoice.h"
 #include "startup/SoundStatus.h"
 #include "startup/StartOrder.h"
 #include "state/PlayerState.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
@@ -60,5 +64,16 @@ int main(int argc, char** argv) {
     start.setHandOver(choice.handOver());
     if (!start.run())
         return EXIT_FAILURE;
+
+    // Until a song clock tells song time, sixteenth notes count at MIDI's default tempo
+    // (120 quarter notes a minute): exact for songs that keep it, in proportion otherwise.
+    constexpr qint64 kMicrosecondsPerSixteenth = 125000;
+    player::PanelRemote remote(
+        panel, lyric, state, device,
+        {[&device] { return qint64{device.position()} * kMicrosecondsPerSixteenth; },
+         [&device] { return qint64{device.length()} * kMicrosecondsPerSixteenth; }});
+    player::MprisService mpris(remote);
+    if (auto problem = mpris.start(QDBusConnection::sessionBus()))
+        std::fprintf(stderr, "%s\n", qPrintable(*problem));
     return app.exec();
 }

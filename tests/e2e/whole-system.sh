@@ -169,8 +169,11 @@ sleep 0.3
 xdotool click 1
 panel_hidden() { ! xsession_panel 1 >/dev/null; }
 within 5 panel_hidden || fail "a click on the lyric screen left the panel shown"
+# Clicks further apart than the double-click time, so that each is taken on its own.
+sleep 1
 xdotool click --repeat 2 --delay 80 1
 xsession_panel 5 >/dev/null || fail "a double click on the lyric screen did not bring the panel back"
+sleep 1
 xdotool click 1
 within 5 panel_hidden || fail "a click after the double click left the panel shown"
 shot 9-panel-hidden

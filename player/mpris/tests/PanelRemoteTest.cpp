@@ -1,0 +1,113 @@
+// The remote's calls on today's panel: the real pipeline and extractor, the FluidSynth
+// device on a manual clock.
+#include "mpris/PanelRemote.h"
+
+#include "ManualClockDevice.h"
+#include "MidiBuilder.h"
+#include "PlayerFixture.h"
+#include "device/DeviceMode.h"
+
+#include <QSignalSpy>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using player::PanelRemote;
+using Status = player::RemoteControlled::Status;
+namespace fs = std::filesystem;
+
+// Two titles and a lyric of two lines, a whole note of music.
+testkit::Bytes songWithTitles() {
+    testkit::TrackBuilder tempo;
+    tempo.tempo(0, 500000).endOfTrack(1920);
+    testkit::TrackBuilder notes;
+    notes.noteOn(0, 0, 60, 100).noteOff(1920, 0, 60).endOfTrack();
+    testkit::TrackBuilder words;
+    words.text(0, "@KKaraoke")
+        .text(0, "@TMy song")
+        .text(0, "@TSinger")
+        .lyric(480, "\\Hel")
+        .lyric(120, "lo")
+        .lyric(360, "/World")
+        .endOfTrack(960);
+    return testkit::MidiBuilder(1, 480).track(tempo).track(notes).track(words).build();
+}
+
+class PanelRemoteTest : public PlayerFixture<ManualClockDevice> {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        const char* built = std::getenv("MELODECK_APP_DIR");
+        if (!built || !fs::exists(fs::path(built) / "textpull"))
+            GTEST_SKIP() << "textpull is not built";
+        fs::create_symlink(fs::path(built) / "textpull", app / "textpull");
+        testkit::writeBytes(app / "song.kar", songWithTitles());
+    }
+
+    bool loaded() {
+        return waitFor([&] { return panel.LblVersion->text() != "Loading. Please wait..."; });
+    }
+
+    PanelRemote remote{
+        panel, lyric, state, device, {[] { return qint64{0}; }, [] { return qint64{0}; }}};
+};
+
+TEST_F(PanelRemoteTest, TheLoadedSongIsDescribedFromItsTitlesAndLyric) {
+    QSignalSpy changed(&remote, &PanelRemote::songChanged);
+    panel.TxtPathName->setText("song.kar");
+    EXPECT_EQ(remote.song().number, 1u);
+    EXPECT_EQ(remote.song().title, "song"); // the file's name until the extractor answers
+    ASSERT_TRUE(loaded());
+    ASSERT_TRUE(waitFor([&] { return !remote.song().lyric.isEmpty(); }));
+
+    const auto song = remote.song();
+    EXPECT_EQ(song.number, 1u);
+    EXPECT_EQ(song.path, QString::fromStdString((app / "song.kar").string()));
+    EXPECT_EQ(song.title, "My song");
+    EXPECT_EQ(song.artist, "Singer");
+    EXPECT_EQ(song.lyric, "Hello\nWorld");
+    EXPECT_GE(changed.count(), 2);
+}
+
+TEST_F(PanelRemoteTest, PlayResumesAPausedSongWhereTheFaceWouldRestartIt) {
+    panel.TxtPathName->setText("song.kar");
+    ASSERT_TRUE(loaded());
+    QSignalSpy changed(&remote, &PanelRemote::statusChanged);
+    // Each step is announced once the panel has settled.
+    const auto step = [&](void (PanelRemote::*action)(), Status expected) {
+        const auto before = changed.count();
+        (remote.*action)();
+        EXPECT_EQ(remote.status(), expected);
+        EXPECT_TRUE(waitFor([&] { return changed.count() == before + 1; }));
+    };
+
+    step(&PanelRemote::play, Status::Playing);
+    device.render(1000);
+    step(&PanelRemote::pause, Status::Paused);
+    const int32_t pausedAt = device.position();
+    ASSERT_GT(pausedAt, 0);
+    step(&PanelRemote::play, Status::Playing);
+    EXPECT_GE(device.position(), pausedAt);
+    step(&PanelRemote::playPause, Status::Paused);
+    step(&PanelRemote::playPause, Status::Playing);
+}
+
+TEST_F(PanelRemoteTest, OpeningASongElsewhereMakesItsFolderTheSongFolder) {
+    testkit::TempDir elsewhere;
+    testkit::writeBytes(elsewhere / "first.kar", songWithTitles());
+    testkit::writeBytes(elsewhere / "last.kar", songWithTitles());
+    const auto at = [&](const char* name) {
+        return QString::fromStdString((elsewhere / name).string());
+    };
+
+    // A burst of opens loads only the last.
+    remote.openFile(at("first.kar"));
+    remote.openFile(at("last.kar"));
+    ASSERT_TRUE(waitFor([&] { return panel.TxtPathName->text() == at("last.kar"); }));
+    EXPECT_EQ(state.SongFolder, QString::fromStdString(elsewhere.path().string()));
+    EXPECT_EQ(remote.song().number, 1u);
+    EXPECT_EQ(remote.song().path, at("last.kar"));
+}
+
+} // namespace

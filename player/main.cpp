@@ -65,13 +65,14 @@ int main(int argc, char** argv) {
     if (!start.run())
         return EXIT_FAILURE;
 
-    // Until a song clock tells song time, sixteenth notes count at MIDI's default tempo
-    // (120 quarter notes a minute): exact for songs that keep it, in proportion otherwise.
-    constexpr qint64 kMicrosecondsPerSixteenth = 125000;
+    // Song time as it is heard, as the panel shows it beside the progress bar.
     player::PanelRemote remote(
         panel, lyric, state, device,
-        {[&device] { return qint64{device.position()} * kMicrosecondsPerSixteenth; },
-         [&device] { return qint64{device.length()} * kMicrosecondsPerSixteenth; }});
+        {[&] {
+             return static_cast<qint64>(panel.songTimes().milliseconds(device.audibleTime().tick) *
+                                        1000);
+         },
+         [&] { return static_cast<qint64>(panel.songTimes().lengthMilliseconds() * 1000); }});
     player::MprisService mpris(remote);
     if (auto problem = mpris.start(QDBusConnection::sessionBus()))
         std::fprintf(stderr, "%s\n", qPrintable(*problem));

@@ -52,9 +52,17 @@ void FrmMain::createControls() {
     LblTitle->setAlignment(Qt::AlignCenter);
     placeInTwips(LblTitle, 3300, 1020, 3880, 315);
 
+    // The bar leaves room either side of it for the song's position and length.
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setTextVisible(false);
-    placeInTwips(ProgressBar1, 3300, 1380, 3880, 135);
+    placeInTwips(ProgressBar1, 3870, 1380, 2740, 135);
+    LblSongPosition = new QLabel(this);
+    LblSongPosition->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    placeInTwips(LblSongPosition, 3330, 1335, 510, 225);
+    LblSongLength = new QLabel(this);
+    LblSongLength->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placeInTwips(LblSongLength, 6640, 1335, 510, 225);
+    songTimes_ = std::make_unique<SongTimeDisplay>(*LblSongPosition, *LblSongLength);
 
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->hide();

@@ -11,6 +11,7 @@
 #include "lyric/LyricAdvance.h"
 #include "panel/FaceActions.h"
 #include "panel/PanelFaces.h"
+#include "panel/SongTimeDisplay.h"
 #include "pictures/BackgroundPictures.h"
 #include "pictures/FrmPictList.h"
 #include "pipeline/ExtractorRun.h"
@@ -70,6 +71,9 @@ public:
     QPushButton* CmdTrans = nullptr;    // hidden "Transpose"
     QScrollBar* HScroll1 = nullptr;     // hidden song position
     QProgressBar* ProgressBar1 = nullptr;
+    // Either side of the progress bar: the position and the length as m:ss.
+    QLabel* LblSongPosition = nullptr;
+    QLabel* LblSongLength = nullptr;
     std::array<ImageBox*, 3> ImgAuLed{}; // the auto-play lamps, left to right
     ImageBox* ImgLedS = nullptr;         // hidden: the lit lamp picture
     ImageBox* ImgLedN = nullptr;         // hidden: the unlit lamp picture
@@ -135,6 +139,7 @@ public:
     // Raised when the transport flags were set from the device.
     Playback& playback() { return *playback_; }
     StatusLine& statusLine() { return *statusLine_; }
+    const SongTimeDisplay& songTimes() const { return *songTimes_; }
 
     // The song list and auto-play.
     void CmdList_Click() override;
@@ -195,6 +200,7 @@ private:
     // The lyric and titles decoded in the song's encoding, or byte by byte for a legacy font.
     void applyLyricDecoding();
     void playWithoutLyricData();
+    void showSongTimes();
     void loadChosenSong();
     // A song the player cannot play: closed, its reason on the status line, and in
     // sequence or random play the next song follows as after a song's end.
@@ -225,6 +231,7 @@ private:
     std::unique_ptr<FolderRefresh> folderRefresh_;
     std::unique_ptr<FirstActivation> firstActivation_;
     std::unique_ptr<SongHandOver> handOver_;
+    std::unique_ptr<SongTimeDisplay> songTimes_;
 };
 
 } // namespace player

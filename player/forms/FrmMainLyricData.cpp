@@ -1,6 +1,7 @@
 // FrmMain: opening the extracted song for play and putting its lyric back to the start.
 #include "FrmLyric.h"
 #include "FrmMain.h"
+#include "device/SongTiming.h"
 #include "lyricdata/LyricCharset.h"
 #include "lyricdata/LyricReading.h"
 #include "lyricdata/LyricText.h"
@@ -9,6 +10,7 @@
 #include "lyricdata/TitleLines.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace player {
 namespace {
@@ -17,6 +19,19 @@ constexpr int32_t kLongestSong = 32000; // sixteenth notes
 const QString kReady = QStringLiteral("Ze Dazarav Uzadiz V208");
 
 } // namespace
+
+// The song the device plays, read again for its tempo map: the times either side of the bar.
+void FrmMain::showSongTimes() {
+    QFile played(QStringLiteral("Input.bin"));
+    if (!played.open(QIODevice::ReadOnly) || played.size() > kMaxSongFileBytes) {
+        songTimes_->songClosed();
+        return;
+    }
+    const QByteArray bytes = played.readAll();
+    songTimes_->songOpened(std::span(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                     static_cast<size_t>(bytes.size())),
+                           state_.SongLength);
+}
 
 void FrmMain::LoadLyricData() {
     // Files of an answer before (a repeated one) are let go rather than left open.
@@ -39,6 +54,7 @@ void FrmMain::LoadLyricData() {
     HScroll1->setValue(0);
     ProgressBar1->setRange(0, state_.SongLength + 1);
     ProgressBar1->setValue(0);
+    showSongTimes();
 
     state_.DatFileNo = state_.OpenFiles.openForInput("Input.dat");
     if (state_.DatFileNo == 0) {
@@ -96,6 +112,7 @@ void FrmMain::refuseSong(const QString& reason) {
     state_.DatFileNo = 0;
     state_.StrFileNo = 0;
     playback_->markClosed();
+    songTimes_->songClosed();
     LblVersion->setText(reason);
     if (!songList_->moveOnAfterRefusal())
         AutoPlayOff();

@@ -67,8 +67,17 @@ void FrmMain::createPanel() {
     QPalette title = LblTitle->palette();
     title.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x80));
     LblTitle->setPalette(title);
+    QFont small = serif;
+    small.setPointSize(8);
+    QPalette times = LblTitle->palette();
+    times.setColor(QPalette::WindowText, QColor(0x80, 0xFF, 0xFF));
+    for (QLabel* time : {LblSongPosition, LblSongLength}) {
+        time->setFont(small);
+        time->setPalette(times);
+    }
     Faces = new PanelFaces(*this, skinPanelArt(), state_, *this);
-    for (QWidget* shown : std::initializer_list<QWidget*>{LblVersion, LblTitle, ProgressBar1})
+    for (QWidget* shown : std::initializer_list<QWidget*>{LblVersion, LblTitle, ProgressBar1,
+                                                          LblSongPosition, LblSongLength})
         shown->raise();
     connect(&playback(), &Playback::deviceStateUpdated, this, &FrmMain::RefreshTransportFaces);
     connect(CmdTrans, &QPushButton::clicked, this, &FrmMain::CmdTrans_Click);

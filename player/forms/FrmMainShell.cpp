@@ -52,11 +52,11 @@ void FrmMain::createShell() {
     connect(FileListForm, &FrmFileList::songChosen, this,
             [this](bool playAtOnce) { songList_->chooseSelected(playAtOnce); });
     lyricAdvance_ = std::make_unique<LyricAdvance>(state_, *lyric_.Image1, *this, device_);
-    mainLoop_ =
-        std::make_unique<MainLoop>(state_, device_,
-                                   MainLoop::Parts{*HScroll1, *ProgressBar1, *LblVersion, *Timer2,
-                                                   *this, *lyric_.Image1, lyric_.LblTit},
-                                   *this, *playback_, *songList_, *lyricAdvance_);
+    mainLoop_ = std::make_unique<MainLoop>(state_, device_,
+                                           MainLoop::Parts{*HScroll1, *ProgressBar1, *LblVersion,
+                                                           *Timer2, *this, *lyric_.Image1,
+                                                           lyric_.LblTit, *songTimes_},
+                                           *this, *playback_, *songList_, *lyricAdvance_);
     device_.setStatusTickHandler([this] { StatusTick(); });
     connect(Timer2, &FormTimer::Timer, this, &FrmMain::Timer2_Timer);
 

@@ -59,6 +59,7 @@ void FrmMain::loadChosenSong() {
     device_.setTickInterval(0);
     device_.close();
     playback_->markClosed();
+    songTimes_->songClosed();
     state_.OpenFiles.closeAll();
     state_.DatFileNo = 0;
     state_.StrFileNo = 0;

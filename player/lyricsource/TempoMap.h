@@ -14,6 +14,8 @@ public:
     static std::optional<TempoMap> read(std::span<const unsigned char> file);
 
     double milliseconds(int64_t tick) const;
+    // Ticks per quarter note.
+    int32_t division() const { return division_; }
 
 private:
     struct Change {

@@ -39,8 +39,10 @@ void MainLoop::StatusTick() {
         parts_.ProgressBar1.setValue(position);
     }
     // The position read above is the rendered one, which runs ahead of the speakers by
-    // the sound output's buffer; the lyric takes the time of what is heard.
-    lyric_.AdvanceLyric(device_.audibleTime());
+    // the sound output's buffer; the lyric and the time shown take the time of what is heard.
+    const SongTime heard = device_.audibleTime();
+    parts_.times.showPosition(heard.tick);
+    lyric_.AdvanceLyric(heard);
     syllables_.aim();
 }
 
@@ -64,6 +66,7 @@ void MainLoop::endOfSong() {
     // The song is back at its start, which is where the next Play begins.
     parts_.HScroll1.setValue(0);
     parts_.ProgressBar1.setValue(0);
+    parts_.times.showPosition(0);
     parts_.Image1.repaintPicture();
 
     switch (state_.AutoMode) {

@@ -6,6 +6,7 @@
 #include "device/SequencerDevice.h"
 #include "lyric/LyricAdvance.h"
 #include "lyric/LyricCanvas.h"
+#include "panel/SongTimeDisplay.h"
 #include "playback/Playback.h"
 #include "songlist/SongList.h"
 #include "state/AutoPlayLamps.h"
@@ -30,6 +31,7 @@ public:
         QWidget& FrmMain;
         LyricCanvas& Image1; // the lyric screen's background
         std::array<QLabel*, 3> LblTit;
+        SongTimeDisplay& times; // the position as m:ss beside the bar
     };
 
     MainLoop(PlayerState& state, SequencerDevice& device, Parts parts, AutoPlayLamps& lamps,

@@ -1,4 +1,5 @@
 // One status tick in each device situation.
+#include "MidiBuilder.h"
 #include "TickRig.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@ namespace {
 TEST(StatusTick, WhilePlayingMovesThePositionDisplays) {
     TickRig rig({"a.kar"});
     rig.playEntry(0);
+    testkit::TrackBuilder tempo;
+    tempo.tempo(0, 500000).endOfTrack(3840);
+    rig.times.songOpened(testkit::MidiBuilder(1, 480).track(tempo).build(), 32);
     rig.HScroll1.setRange(0, 40000);
     rig.ProgressBar1.setRange(0, 40000);
     rig.device.advanceTo(20);
@@ -18,6 +22,9 @@ TEST(StatusTick, WhilePlayingMovesThePositionDisplays) {
     EXPECT_EQ(rig.HScroll1.value(), 20);
     EXPECT_EQ(rig.ProgressBar1.value(), 20);
     EXPECT_EQ(rig.state.IsPlaying, True);
+    // 20 sixteenths heard, 120 ticks each: 5 quarter notes at 120 a minute.
+    EXPECT_EQ(rig.LblSongPosition.text(), "0:02");
+    EXPECT_EQ(rig.LblSongLength.text(), "0:04");
 }
 
 struct EndCase {

@@ -99,8 +99,11 @@ public:
             return next;
         }};
     player::LyricAdvance lyric{state, Image1, *this, device};
+    QLabel LblSongPosition;
+    QLabel LblSongLength;
+    player::SongTimeDisplay times{LblSongPosition, LblSongLength};
     player::MainLoop status{
-        state, device,   {HScroll1, ProgressBar1, LblVersion, Timer2, panel, Image1, LblTit},
+        state, device,   {HScroll1, ProgressBar1, LblVersion, Timer2, panel, Image1, LblTit, times},
         *this, playback, songList,
         lyric};
 };

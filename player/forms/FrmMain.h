@@ -200,6 +200,7 @@ private:
     // The lyric and titles decoded in the song's encoding, or byte by byte for a legacy font.
     void applyLyricDecoding();
     void playWithoutLyricData();
+    bool workFolderFull() const;
     void showSongTimes();
     void loadChosenSong();
     // A song the player cannot play: closed, its reason on the status line, and in

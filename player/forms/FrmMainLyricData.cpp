@@ -8,9 +8,12 @@
 #include "lyricdata/SongLyricBytes.h"
 #include "lyricdata/SplitRecord.h"
 #include "lyricdata/TitleLines.h"
+#include "pipeline/DiskSpace.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 
 namespace player {
 namespace {
@@ -56,7 +59,10 @@ void FrmMain::LoadLyricData() {
     ProgressBar1->setValue(0);
     showSongTimes();
 
-    state_.DatFileNo = state_.OpenFiles.openForInput("Input.dat");
+    // On a full disk the extractor's files may be cut short (an empty "Input.dat" would
+    // refuse the song for its division): the song plays, without lyric, and says why.
+    if (!workFolderFull())
+        state_.DatFileNo = state_.OpenFiles.openForInput("Input.dat");
     if (state_.DatFileNo == 0) {
         playWithoutLyricData();
         songList_->songAccepted();
@@ -118,13 +124,29 @@ void FrmMain::refuseSong(const QString& reason) {
         AutoPlayOff();
 }
 
-// The extractor gave up before it wrote "Input.dat": the song plays, without lyric.
+// The lyric files take a few times the song's size; far less room than that is a full disk.
+bool FrmMain::workFolderFull() const {
+    constexpr uint64_t kLyricRoomPerSongByte = 4;
+    constexpr uint64_t kLyricRoomAtLeast = 64 * 1024;
+    const auto songBytes =
+        static_cast<uint64_t>(std::max<qint64>(QFileInfo(QStringLiteral("Input.sng")).size(), 0));
+    return hasLessRoomThan(state_.WorkFolder,
+                           kLyricRoomAtLeast + kLyricRoomPerSongByte * songBytes);
+}
+
+// The extractor gave up before it wrote "Input.dat": the song plays, without lyric. The
+// status line says why as well as can be told: a full disk first, else the extractor's own
+// word when it failed with one, else that there is no lyric data.
 void FrmMain::playWithoutLyricData() {
+    const bool extractorFailed = state_.HasLyric == False;
     state_.HasLyric = False;
     state_.Division = 0;
     state_.TicksPer16th = 0;
     state_.LyricDataEnded = True;
-    LblVersion->setText(QStringLiteral("No lyric data: the song plays without lyric"));
+    if (workFolderFull())
+        LblVersion->setText(diskFullForLyricText());
+    else if (!extractorFailed)
+        LblVersion->setText(QStringLiteral("No lyric data: the song plays without lyric"));
     for (QLabel* title : lyric_.LblTit) {
         title->setText(QString());
         title->hide();

@@ -1,5 +1,6 @@
 #include "SongCopy.h"
 
+#include "DiskSpace.h"
 #include "SafeFile.h"
 #include "device/SongTiming.h"
 #include "lyricsource/LyricRewrite.h"
@@ -66,9 +67,13 @@ bool writeAll(int fd, const QByteArray& bytes) {
 }
 
 // A new file of ours, whatever was planted under that name (see platform::createFresh).
-bool writeWorkingFile(const char* name, const QByteArray& bytes) {
+// 0, or the errno of the failure.
+int writeWorkingFile(const char* name, const QByteArray& bytes) {
+    errno = 0;
     Descriptor out(platform::createFresh(name));
-    return out.get() >= 0 && writeAll(out.get(), bytes) && out.close();
+    if (out.get() >= 0 && writeAll(out.get(), bytes) && out.close())
+        return 0;
+    return errno != 0 ? errno : EIO;
 }
 
 } // namespace
@@ -97,8 +102,9 @@ std::optional<QString> copySongToWorkingFiles(const QString& songPath) {
     const std::pair<const char*, const QByteArray*> files[] = {{"Input.sng", &forExtractor},
                                                                {"Input.bin", &*bytes}};
     for (const auto& [name, content] : files)
-        if (!writeWorkingFile(name, *content))
-            return QStringLiteral("Cannot write %1 in the program's folder.").arg(name);
+        if (const int failed = writeWorkingFile(name, *content))
+            return isDiskFull(failed) ? diskFullForSongText()
+                                      : QStringLiteral("Cannot write %1.").arg(name);
     return std::nullopt;
 }
 

@@ -139,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, LoadLimits,
     ::testing::Values(
         LimitCase{"Length32000Loads", 32000, "480", 120, ""},
-        LimitCase{"Length32001IsRefused", 32001, "480", {}, "Fatal error while geting song's length."},
+        LimitCase{
+            "Length32001IsRefused", 32001, "480", {}, "Fatal error while geting song's length."},
         LimitCase{"Division4", 64, "4", 1, ""}, LimitCase{"Division7", 64, "7\r\n000000|", 1, ""},
         LimitCase{"Division3IsRefused", 64, "3", {}, "Error geting division."},
         LimitCase{"EmptyDatIsRefused", 64, "", {}, "Error geting division."},
@@ -166,8 +167,14 @@ TEST_F(LyricDataLoader, ASongTheDeviceCannotOpenLeavesEverythingClosed) {
               "No SoundFont found: put a .sf2 or .sf3 file into the program's folder.");
 }
 
-// The extractor failed before writing "Input.dat": the song still plays, without lyric.
+// "Input.dat" is missing: the song still plays, without lyric, and the status line keeps
+// the extractor's own reason when it failed with one.
 TEST_F(LyricDataLoader, AMissingDatFilePlaysTheSongWithoutLyric) {
+    panel.LblVersion->setText(QStringLiteral("Cannot write Input0.dat."));
+    load(false);
+    EXPECT_EQ(panel.LblVersion->text(), "Cannot write Input0.dat.");
+    EXPECT_TRUE(device.canPlay());
+
     load(true);
     EXPECT_TRUE(fatal.empty());
     EXPECT_EQ(state.HasLyric, False);

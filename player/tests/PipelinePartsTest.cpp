@@ -1,12 +1,16 @@
 // The small rules of the loading pipeline that need no window.
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 #include "device/FakeDevice.h"
 #include "device/SongTiming.h"
+#include "pipeline/DiskSpace.h"
 #include "pipeline/MidiReset.h"
 #include "pipeline/SongCopy.h"
 #include "pipeline/SongTitle.h"
 
 #include <QDir>
+#include <cerrno>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using namespace player;
@@ -122,10 +126,32 @@ TEST_F(SongCopyTest, AHugeFileIsRefusedBeforeItIsRead) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / "Input.sng"));
 }
 
+TEST_F(SongCopyTest, AFullDiskIsCalledSo) {
+    testkit::writeBytes(dir_ / "a.kar", std::vector<unsigned char>(4096, 'M'));
+    const testkit::FileSizeLimit fullDisk(1024);
+    EXPECT_EQ(copySongToWorkingFiles("a.kar"), "Disk full: cannot copy the song.");
+}
+
 TEST_F(SongCopyTest, AWorkingFileThatCannotBeWrittenIsNamed) {
     testkit::writeBytes(dir_ / "a.kar", {'M'});
     std::filesystem::create_directory(dir_ / "Input.bin"); // stands in its way
-    EXPECT_EQ(copySongToWorkingFiles("a.kar"), "Cannot write Input.bin in the program's folder.");
+    EXPECT_EQ(copySongToWorkingFiles("a.kar"), "Cannot write Input.bin.");
+}
+
+} // namespace
+
+namespace {
+
+TEST(DiskSpace, FullDisksAreToldFromOtherFailures) {
+    for (const int full : {ENOSPC, EDQUOT, EFBIG})
+        EXPECT_TRUE(isDiskFull(full)) << full;
+    for (const int other : {0, EIO, EACCES, EISDIR, ENOENT})
+        EXPECT_FALSE(isDiskFull(other)) << other;
+    const QString here = QDir::tempPath();
+    EXPECT_FALSE(hasLessRoomThan(here, 0));
+    EXPECT_TRUE(hasLessRoomThan(here, UINT64_MAX));
+    EXPECT_FALSE(hasLessRoomThan(QStringLiteral("/no/such/folder"), UINT64_MAX))
+        << "what cannot be told is no full disk";
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 # The whole system as a user meets it, on its own Xvfb: the launcher starts in a fresh copy
 # of the application folder and ends; the panel and the lyric screen appear; real clicks
 # play the first song, switch the lyric font through every font face; a second launcher
-# naming a song brings the hidden panel back and the running player plays that song; and
-# power off.
+# naming a song brings the hidden panel back and the running player plays that song; a
+# change of key goes on where the song was; Next clears the screen; the transport faces
+# follow; and power off.
 #
 #   tests/e2e/whole-system.sh <application folder> <folder for the screenshots>
 #
@@ -191,6 +192,45 @@ cmp -s "$working/Input.bin" "$second_song" ||
     fail "the running player did not load the song the second start named"
 lit_after_play 30 10-second-start-plays ||
     fail "the song the second start named was not played within 30 s"
+
+# --- a change of key goes on where the song was, and says so; the faces tell the truth -------
+play_face="44x30+$((panel_x + 161))+$((panel_y + 119))"
+title_area="259x21+$((panel_x + 220))+$((panel_y + 68))"
+play_lit() { [ "$(count_colour "$shots/$1.png" "$play_face" "rgb(107,255,147)" 20%)" -gt 5 ]; }
+play_lit 10-second-start-plays || fail "Play is not lit while the song plays"
+click_at_twips 2480 850 # a transpose face
+sleep 1
+# The dialog takes the keys: Up 2 half steps, then its Transpose button.
+xdotool key Down
+sleep 0.2
+xdotool key Tab
+sleep 0.2
+xdotool key space
+sleep 2
+shot 11-transposed
+cmp -s "$working/Input.bin" "$second_song" && fail "the song was not transposed"
+play_lit 11-transposed || fail "after the change of key the song does not play on"
+same_area "$shots/10-second-start-plays.png" "$shots/11-transposed.png" "$title_area" &&
+    fail "the title line does not show the key in use"
+lit_after_play 10 12-transposed-lit || fail "after the change of key the lyric is not lit"
+
+# Next while a line is lit: the new song waits for Play on a clear screen, Play unlit.
+click_at_twips $((5160 + 320)) $((1795 + 225))
+# The list wraps round from the last song, the second start's, to the first.
+next_song="$work/app/All_People_That_on_Earth_Do_Dwell.kar"
+new_song_loaded() { cmp -s "$working/Input.bin" "$next_song" && holds_open "$player" "$working/Input.dat"; }
+within 30 new_song_loaded || fail "Next loaded no song within 30 s"
+sleep 1
+shot 13-next
+[ -z "$(colour_box "$shots/13-next.png" "$rows" "$unsung" "$sung")" ] ||
+    fail "the line of the song before stayed on the lyric screen after Next"
+play_lit 13-next && fail "Play stays lit over the song Next loaded"
+click_play
+lit_after_play 30 14-next-plays || fail "the next song did not play"
+click_stop
+sleep 1
+shot 15-stopped
+play_lit 15-stopped && fail "Play stays lit after Stop"
 
 # --- Power ends the player and leaves no working file ---------------------------------------
 click_power

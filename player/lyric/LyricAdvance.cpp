@@ -213,8 +213,14 @@ void LyricAdvance::lightSyllables(const std::function<bool()>& syllableDue) {
 }
 
 void LyricAdvance::redraw() {
-    if (onScreen_.empty() || !screenKept())
+    if (onScreen_.empty())
         return;
+    // An erased screen stays so (the song may have ended); if the song goes on, the next
+    // tick brings the page back, placed for the new decoding.
+    if (!screenKept()) {
+        placesStale_ = true;
+        return;
+    }
     canvas_.repaintPicture();
     drawLines(true);
 }
@@ -222,7 +228,8 @@ void LyricAdvance::redraw() {
 void LyricAdvance::restore() {
     if (onScreen_.empty() || screenKept())
         return;
-    drawLines(false);
+    drawLines(placesStale_);
+    placesStale_ = false;
 }
 
 bool LyricAdvance::drawLines(bool replace) {
@@ -302,6 +309,7 @@ void LyricAdvance::rewind() {
     carried_ = 0;
     lastLitTick_ = 0;
     dotsShown_ = 0;
+    placesStale_ = false;
 }
 
 bool LyricAdvance::readNextRecord() {

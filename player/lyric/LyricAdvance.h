@@ -103,6 +103,7 @@ private:
     std::vector<DrawnLine> onScreen_;
     int pen_ = -1;
     unsigned clearsSeen_ = 0;
+    bool placesStale_ = false; // the decoding changed while the page was erased
     // Code units at the start of the pending syllable already lit with the syllable
     // before, as the end of its last character.
     qsizetype carried_ = 0;

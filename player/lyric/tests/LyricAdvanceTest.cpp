@@ -252,6 +252,22 @@ TEST_F(LyricAdvanceTest, NothingIsRedrawnOnAScreenClearedSince) {
     EXPECT_EQ(canvas_.take(), "");
 }
 
+// E pressed while a new picture has erased the page: the page comes back at the next tick
+// placed for the new decoding, not where the old letters stood.
+TEST_F(LyricAdvanceTest, APageErasedWhenTheEncodingChangesComesBackPlacedAnew) {
+    // "é" in UTF-8, first shown as the two letters Windows-1252 makes of it.
+    LyricFixture files(state_, {{10, "\\ab"}, {12, " \xc3\xa9"}, {14, ""}}, {"\\ab \xc3\xa9"});
+    advance_.setDecoding({"WINDOWS-1252", false});
+    tick(0);
+    EXPECT_EQ(tick(2), "clear; font 28; shadow 4050,5400 ab Ã©; unsung 4080,5430 ab Ã©");
+    canvas_.repaintPicture();
+    canvas_.take();
+    advance_.setDecoding({"UTF-8", false});
+    advance_.redraw();
+    EXPECT_EQ(canvas_.take(), "");
+    EXPECT_EQ(tick(3), "shadow 4190,5400 ab é; unsung 4220,5430 ab é");
+}
+
 // Whatever erases the screen mid-song (a new picture, the movie background), the page comes
 // back at the next tick as it was: both rows, each layer, the lit part, and the pen where
 // the next syllable goes.

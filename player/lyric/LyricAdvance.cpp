@@ -75,11 +75,12 @@ bool LyricAdvance::drawNextLine(int32_t diff, bool early) {
         host_.hideTitles();
         state_.TitlesVisible = False;
     }
-    bool upper = state_.NextSyllable.front() == '\\';
+    // Drawn early, the line takes the row the line being sung leaves free; the pending
+    // syllable is still in that line and names no row.
+    const bool upper = early ? onScreen_[static_cast<size_t>(pen_)].rowTop != state_.UpperRowY
+                             : state_.NextSyllable.front() == '\\';
     if (early) {
-        // The free row is the one the line being sung is not on; clearing it takes the
-        // whole picture, so the line being sung is drawn again.
-        upper = onScreen_[static_cast<size_t>(pen_)].rowTop != state_.UpperRowY;
+        // Clearing the free row takes the whole picture: the line being sung is drawn again.
         onScreen_ = {onScreen_[static_cast<size_t>(pen_)]};
         pen_ = 0;
         canvas_.repaintPicture();

@@ -81,6 +81,8 @@ void FrmLyric::mouseDoubleClickEvent(QMouseEvent*) {
 void FrmLyric::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_E && !event->isAutoRepeat())
         emit EncodingKey();
+    else if (event->key() == Qt::Key_L && !event->isAutoRepeat())
+        emit LookAheadKey();
     else
         QWidget::keyReleaseEvent(event);
 }

@@ -44,6 +44,8 @@ signals:
     void DblClick();
     // The key that steps through the lyric's encodings.
     void EncodingKey();
+    // The key that switches the next line's early drawing on and off.
+    void LookAheadKey();
 
 protected:
     // The picture and the titles leave the mouse to the window.

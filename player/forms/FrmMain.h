@@ -126,6 +126,9 @@ public:
     // encoding, kept for the song.
     void NextEncoding();
     const SongEncodingChoice& encodingChoice() const { return encodingChoice_; }
+    // The key L, on the panel and the lyric screen: the next line early on the free row, or
+    // each line shortly before it is sung; kept for the session.
+    void ToggleLookAhead();
 
     // The transport.
     void PlaySong() override;
@@ -199,6 +202,7 @@ private:
     void chooseFontSize();
     // The lyric and titles decoded in the song's encoding, or byte by byte for a legacy font.
     void applyLyricDecoding();
+    std::optional<lyricsource::TempoMap> songTempo() const;
     void playWithoutLyricData();
     bool workFolderFull() const;
     void showSongTimes();

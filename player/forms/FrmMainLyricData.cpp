@@ -156,9 +156,20 @@ void FrmMain::playWithoutLyricData() {
     state_.TitlesVisible = True;
 }
 
+// The song as the device plays it; without a readable tempo the lyric counts no one in.
+std::optional<lyricsource::TempoMap> FrmMain::songTempo() const {
+    QFile song(QStringLiteral("Input.bin"));
+    if (!song.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = song.readAll();
+    return lyricsource::TempoMap::read({reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                        static_cast<size_t>(bytes.size())});
+}
+
 int16_t FrmMain::RewindLyric() {
     device_.setStartPosition(0);
     lyricAdvance_->rewind();
+    lyricAdvance_->setTempoMap(songTempo());
     state_.NextTime = 0;
     state_.NextTick = 0;
     state_.LastRowUpper = True;

@@ -109,9 +109,17 @@ void FrmMain::applyLyricDecoding() {
     lyric_.decodeTitles(decoding);
 }
 
+void FrmMain::ToggleLookAhead() {
+    lyricAdvance_->setLookAhead(!lyricAdvance_->lookAhead());
+    LblVersion->setText(lyricAdvance_->lookAhead() ? QStringLiteral("Next line early: ON")
+                                                   : QStringLiteral("Next line early: OFF"));
+}
+
 void FrmMain::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_E && !event->isAutoRepeat())
         NextEncoding();
+    else if (event->key() == Qt::Key_L && !event->isAutoRepeat())
+        ToggleLookAhead();
     else
         QWidget::keyReleaseEvent(event);
 }

@@ -90,6 +90,7 @@ void FrmMain::createShell() {
     connect(&lyric_, &FrmLyric::Click, this, &QWidget::hide);
     connect(&lyric_, &FrmLyric::DblClick, this, &QWidget::show);
     connect(&lyric_, &FrmLyric::EncodingKey, this, &FrmMain::NextEncoding);
+    connect(&lyric_, &FrmLyric::LookAheadKey, this, &FrmMain::ToggleLookAhead);
 }
 
 void FrmMain::PlaySong() {

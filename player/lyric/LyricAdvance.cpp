@@ -1,6 +1,7 @@
 #include "LyricAdvance.h"
 
 #include "LyricCharacters.h"
+#include "LyricCountdown.h"
 #include "lyricdata/LyricCharset.h"
 #include "lyricdata/LyricReading.h"
 #include "lyricdata/LyricText.h"
@@ -16,6 +17,8 @@ constexpr int32_t kGapAfter = 16;  // a picture may change when the next line is
 constexpr int32_t kGapBefore = 48; // between these two leads, both excluded
 constexpr int kLayerOffset = 30;   // twips between the shadow and the coloured layers
 constexpr int kCentringCorrection = 50;
+constexpr int kDotsRise = 650; // twips: the countdown stands a row above the upper row
+const QString kDot = QStringLiteral("\u25CF");
 
 bool beginsLine(const std::string& syllable) {
     return !syllable.empty() && (syllable.front() == '/' || syllable.front() == '\\');
@@ -32,42 +35,67 @@ LyricAdvance::LyricAdvance(PlayerState& state, LyricCanvas& canvas, LyricAdvance
     : state_(state), canvas_(canvas), host_(host), device_(device) {}
 
 void LyricAdvance::AdvanceLyric(int32_t position) {
-    advance(position, [&] { return position >= state_.NextTime; });
+    advance(
+        position, [&] { return position >= state_.NextTime; }, std::nullopt);
 }
 
 void LyricAdvance::AdvanceLyric(SongTime at) {
-    advance(at.sixteenths, [&] { return at.tick >= state_.NextTick; });
+    advance(
+        at.sixteenths, [&] { return at.tick >= state_.NextTick; }, at.tick);
 }
 
-void LyricAdvance::advance(int32_t position, const std::function<bool()>& syllableDue) {
+void LyricAdvance::advance(int32_t position, const std::function<bool()>& syllableDue,
+                           std::optional<int64_t> heardTick) {
+    restore();
     const int32_t diff = state_.NextTime - position;
     const bool lineDue = state_.NeedNewLine != False ||
                          (state_.LineReady == False && diff > 0 && diff <= kDrawAhead);
-    if (lineDue && beginsLine(state_.NextSyllable) && !drawNextLine(diff))
+    if (lineDue && beginsLine(state_.NextSyllable) && !drawNextLine(diff, false))
         return;
 
     lightSyllables(syllableDue);
 
-    if (state_.PictureChangeDue == False)
+    if (lookAhead_ && state_.LineReady == False && pen_ >= 0 && !state_.NextLine.empty() &&
+        !drawNextLine(diff, true))
         return;
-    if (state_.LyricDataEnded != False)
-        host_.ChangePicture(state_.NextSyllable);
-    else if (beginsLine(state_.NextSyllable) && diff > kGapAfter && diff < kGapBefore)
-        host_.ChangePicture(state_.NextSyllable);
+
+    if (state_.PictureChangeDue != False) {
+        if (state_.LyricDataEnded != False)
+            host_.ChangePicture(state_.NextSyllable);
+        else if (beginsLine(state_.NextSyllable) && diff > kGapAfter && diff < kGapBefore)
+            host_.ChangePicture(state_.NextSyllable);
+        // The picture came in between lines, not at a page's start: the page stays.
+        restore();
+    }
+    updateCountdown(heardTick);
 }
 
-bool LyricAdvance::drawNextLine(int32_t diff) {
+bool LyricAdvance::drawNextLine(int32_t diff, bool early) {
     if (state_.TitlesVisible != False) {
         host_.hideTitles();
         state_.TitlesVisible = False;
     }
-    const bool upper = state_.NextSyllable.front() == '\\';
-    if (state_.LastRowUpper == False || upper) {
+    // Drawn early, the line takes the row the line being sung leaves free; the pending
+    // syllable is still in that line and names no row.
+    const bool upper = early ? onScreen_[static_cast<size_t>(pen_)].rowTop != state_.UpperRowY
+                             : state_.NextSyllable.front() == '\\';
+    if (early) {
+        // Clearing the free row takes the whole picture: the line being sung is drawn again.
+        onScreen_ = {onScreen_[static_cast<size_t>(pen_)]};
+        pen_ = 0;
+        canvas_.repaintPicture();
+        restore();
+    } else if (state_.LastRowUpper == False || upper) {
+        onScreen_.clear();
+        pen_ = -1;
         if (diff > state_.PictureLead && state_.PictureChangeDue != False)
             host_.ChangePicture(state_.NextSyllable);
         else
             canvas_.repaintPicture();
     }
+    const double penX = canvas_.currentX();
+    const double penY = canvas_.currentY();
+    const int penSize = canvas_.fontSize();
 
     double x = 0;
     if (!placeLine(state_.NextLine, x))
@@ -78,18 +106,31 @@ bool LyricAdvance::drawNextLine(int32_t diff) {
     canvas_.setColour(kUnsung);
     printLine(state_.NextLine, x + kLayerOffset, rowTop + kLayerOffset);
     state_.LastRowUpper = asFlag<Flag32>(upper);
-    if (!screenKept())
-        onScreen_.clear();
-    onScreen_.push_back({state_.NextLine, rowTop, {}});
+    onScreen_.push_back({state_.NextLine, rowTop, x, canvas_.fontSize(), {}});
     clearsSeen_ = canvas_.clearCount();
 
     readAheadLine();
 
     canvas_.setColour(kSung);
-    canvas_.moveTo(x, rowTop + kLayerOffset);
+    if (early) {
+        canvas_.setFontSize(penSize);
+        canvas_.moveTo(penX, penY);
+    } else {
+        pen_ = static_cast<int>(onScreen_.size()) - 1;
+        canvas_.moveTo(x, rowTop + kLayerOffset);
+    }
     state_.LineReady = True;
     state_.NeedNewLine = False;
     return true;
+}
+
+void LyricAdvance::beginSinging() {
+    if (onScreen_.empty())
+        return;
+    pen_ = static_cast<int>(onScreen_.size()) - 1;
+    const DrawnLine& line = onScreen_.back();
+    canvas_.setFontSize(line.fontSize);
+    canvas_.moveTo(line.x, line.rowTop + kLayerOffset);
 }
 
 bool LyricAdvance::placeLine(const std::string& line, double& x) {
@@ -155,7 +196,9 @@ void LyricAdvance::lightSyllables(const std::function<bool()>& syllableDue) {
                 return;
             }
             state_.LineReady = False;
+            beginSinging();
         }
+        lastLitTick_ = state_.NextTick;
         const bool ended = readNextRecord();
         SplitRecord(state_);
         // Marks that open the next syllable but finish this one's last letter are lit
@@ -165,40 +208,109 @@ void LyricAdvance::lightSyllables(const std::function<bool()>& syllableDue) {
         printLit(lit + next.left(carried_));
         if (ended)
             host_.showStatus(QStringLiteral("End Of Lyrics"));
-        if (!screenKept())
-            onScreen_.clear();
-        if (!onScreen_.empty())
-            onScreen_.back().lit.push_back(syllable);
+        if (pen_ >= 0)
+            onScreen_[static_cast<size_t>(pen_)].lit.push_back(syllable);
     }
 }
 
 void LyricAdvance::redraw() {
-    if (!screenKept())
-        onScreen_.clear();
     if (onScreen_.empty())
         return;
+    // An erased screen stays so (the song may have ended); if the song goes on, the next
+    // tick brings the page back, placed for the new decoding.
+    if (!screenKept()) {
+        placesStale_ = true;
+        return;
+    }
     canvas_.repaintPicture();
-    for (const DrawnLine& drawn : onScreen_) {
-        double x = 0;
-        if (!placeLine(drawn.line, x))
-            return;
-        canvas_.setColour(kShadow);
-        printLine(drawn.line, x, drawn.rowTop);
-        canvas_.setColour(kUnsung);
-        printLine(drawn.line, x + kLayerOffset, drawn.rowTop + kLayerOffset);
-        canvas_.setColour(kSung);
-        canvas_.moveTo(x, drawn.rowTop + kLayerOffset);
-        QString lit;
-        for (const std::string& syllable : drawn.lit)
-            lit += visibleLyricText(syllable, decoding_);
-        printLit(lit);
+    drawLines(true);
+}
+
+void LyricAdvance::restore() {
+    if (onScreen_.empty() || screenKept())
+        return;
+    drawLines(placesStale_);
+    placesStale_ = false;
+}
+
+bool LyricAdvance::drawLines(bool replace) {
+    // The pen's line last, so the pen rests where its next syllable is lit.
+    for (size_t i = 0; i < onScreen_.size(); ++i)
+        if (static_cast<int>(i) != pen_ && !drawLine(onScreen_[i], replace))
+            return false;
+    if (pen_ >= 0) {
+        if (!drawLine(onScreen_[static_cast<size_t>(pen_)], replace))
+            return false;
+        if (state_.LineReady == False && carried_ > 0)
+            printLit(decoding_.text(state_.NextSyllable).left(carried_));
     }
     clearsSeen_ = canvas_.clearCount();
+    return true;
+}
+
+bool LyricAdvance::drawLine(DrawnLine& drawn, bool replace) {
+    if (replace) {
+        if (!placeLine(drawn.line, drawn.x))
+            return false;
+        drawn.fontSize = canvas_.fontSize();
+    } else {
+        canvas_.setFontSize(drawn.fontSize);
+    }
+    canvas_.setColour(kShadow);
+    printLine(drawn.line, drawn.x, drawn.rowTop);
+    canvas_.setColour(kUnsung);
+    printLine(drawn.line, drawn.x + kLayerOffset, drawn.rowTop + kLayerOffset);
+    canvas_.setColour(kSung);
+    canvas_.moveTo(drawn.x, drawn.rowTop + kLayerOffset);
+    QString lit;
+    for (const std::string& syllable : drawn.lit)
+        lit += visibleLyricText(syllable, decoding_);
+    printLit(lit);
+    return true;
+}
+
+// Measured in song time as heard, tempo changes included, from the syllable lit last.
+void LyricAdvance::updateCountdown(std::optional<int64_t> heardTick) {
+    int wanted = 0;
+    if (tempo_ && heardTick && state_.HasLyric != False && !LyricDataAtEnd(state_) &&
+        beginsLine(state_.NextSyllable)) {
+        const double due = tempo_->milliseconds(state_.NextTick);
+        wanted = countdownDots(due - tempo_->milliseconds(lastLitTick_),
+                               due - tempo_->milliseconds(*heardTick));
+    }
+    const bool dotsOnScreen = dotsShown_ > 0 && dotsClears_ == canvas_.clearCount();
+    if (wanted == dotsShown_ && (wanted == 0 || dotsOnScreen))
+        return;
+    if (dotsOnScreen && wanted < dotsShown_) {
+        // A dot goes out only under a repaint, which takes the lines with it.
+        canvas_.repaintPicture();
+        restore();
+    }
+    dotsShown_ = wanted;
+    dotsClears_ = canvas_.clearCount();
+    if (wanted == 0)
+        return;
+    const double penX = canvas_.currentX();
+    const double penY = canvas_.currentY();
+    const QString row = QString(kDot + u' ').repeated(kCountdownDots).trimmed();
+    canvas_.setColour(kSung);
+    canvas_.moveTo((state_.DisplayWidth - canvas_.textWidth(row)) / 2,
+                   state_.UpperRowY - kDotsRise);
+    for (int i = 0; i < wanted; ++i) {
+        if (i > 0)
+            canvas_.print(QStringLiteral(" "));
+        canvas_.print(kDot);
+    }
+    canvas_.moveTo(penX, penY);
 }
 
 void LyricAdvance::rewind() {
     onScreen_.clear();
+    pen_ = -1;
     carried_ = 0;
+    lastLitTick_ = 0;
+    dotsShown_ = 0;
+    placesStale_ = false;
 }
 
 bool LyricAdvance::readNextRecord() {

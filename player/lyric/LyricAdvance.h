@@ -7,15 +7,25 @@
 #include "LyricCanvas.h"
 #include "LyricDecoding.h"
 #include "device/SequencerDevice.h"
+#include "lyricsource/TempoMap.h"
 #include "state/PlayerState.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace player {
 
 class LyricAdvance {
+    struct DrawnLine {
+        std::string line;
+        int32_t rowTop; // of the shadow layer
+        double x;
+        int fontSize;
+        std::vector<std::string> lit;
+    };
+
 public:
     LyricAdvance(PlayerState& state, LyricCanvas& canvas, LyricAdvanceHost& host,
                  SequencerDevice& device);
@@ -35,6 +45,18 @@ public:
     // nothing when the screen has been cleared since they were drawn.
     void redraw();
 
+    // Draws the lines of the current page again over a screen something else erased (a
+    // new background picture); nothing when the screen still shows them.
+    void restore();
+
+    // On: the next line is drawn on the free row as soon as the line before it begins to
+    // be sung. Off: each line shortly before its first syllable.
+    void setLookAhead(bool on) { lookAhead_ = on; }
+    bool lookAhead() const { return lookAhead_; }
+
+    // The song's tempo, for counting the singer in after a long wait; none, no countdown.
+    void setTempoMap(std::optional<lyricsource::TempoMap> tempo) { tempo_ = std::move(tempo); }
+
     // The song starts again from its first line: nothing of it is on screen or lit.
     void rewind();
 
@@ -43,10 +65,20 @@ public:
     static const QColor kSung;
 
 private:
-    // syllableDue: whether the pending syllable's time has come.
-    void advance(int32_t position, const std::function<bool()>& syllableDue);
-    // False when the font failed; the program is then ending.
-    bool drawNextLine(int32_t diff);
+    // syllableDue: whether the pending syllable's time has come. heardTick: the song's
+    // tick being heard, when known.
+    void advance(int32_t position, const std::function<bool()>& syllableDue,
+                 std::optional<int64_t> heardTick);
+    // False when the font failed; the program is then ending. early: drawn on the free row
+    // while the line before it is sung.
+    bool drawNextLine(int32_t diff, bool early);
+    // The pen moves to the line drawn last, whose first syllable is being lit.
+    void beginSinging();
+    // replace: places worked out again, for a new decoding. The pen ends where the lit
+    // part of its line ends.
+    bool drawLines(bool replace);
+    bool drawLine(DrawnLine& line, bool replace);
+    void updateCountdown(std::optional<int64_t> heardTick);
     // False when the font failed.
     bool placeLine(const std::string& line, double& x);
     double centredX(const std::string& line) const;
@@ -66,17 +98,20 @@ private:
     SequencerDevice& device_;
     LyricDecoding decoding_;
 
-    // A line on screen, with its syllables lit so far (the last line takes them).
-    struct DrawnLine {
-        std::string line;
-        int32_t rowTop;
-        std::vector<std::string> lit;
-    };
+    // The lines of the current page, with their syllables lit so far. The pen's line takes
+    // the syllables; -1 before a line is drawn.
     std::vector<DrawnLine> onScreen_;
+    int pen_ = -1;
     unsigned clearsSeen_ = 0;
+    bool placesStale_ = false; // the decoding changed while the page was erased
     // Code units at the start of the pending syllable already lit with the syllable
     // before, as the end of its last character.
     qsizetype carried_ = 0;
+    bool lookAhead_ = false;
+    std::optional<lyricsource::TempoMap> tempo_;
+    int64_t lastLitTick_ = 0; // the syllable lit last, or the song's start
+    int dotsShown_ = 0;
+    unsigned dotsClears_ = 0; // the clearing the dots were drawn after
 };
 
 } // namespace player

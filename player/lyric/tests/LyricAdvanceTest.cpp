@@ -3,8 +3,10 @@
 #include "lyric/LyricAdvance.h"
 
 #include "LyricFixture.h"
+#include "MidiBuilder.h"
 #include "RecordingCanvas.h"
 #include "device/FakeDevice.h"
+#include "lyric/LyricCountdown.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,8 @@ public:
     void ChangePicture(const std::string& CurLyr) override {
         canvas_.events.push_back("picture " + CurLyr);
         state_.PictureChangeDue = False;
+        if (wipes)
+            canvas_.repaintPicture();
     }
     void showStatus(const QString& text) override {
         canvas_.events.push_back("status " + text.toStdString());
@@ -29,6 +33,7 @@ public:
     void fatal(const QString& text) override { fatalText = text; }
 
     QString fatalText;
+    bool wipes = false; // a new picture erases the surface, as the real one does
 
 private:
     PlayerState& state_;
@@ -39,6 +44,11 @@ class LyricAdvanceTest : public ::testing::Test {
 protected:
     std::string tick(int32_t position) {
         advance_.AdvanceLyric(position);
+        return canvas_.take();
+    }
+    // A tick of a song whose division is one tick a sixteenth, heard at `tick`.
+    std::string heard(int64_t tick) {
+        advance_.AdvanceLyric(SongTime{static_cast<int32_t>(tick), tick});
         return canvas_.take();
     }
 
@@ -240,6 +250,204 @@ TEST_F(LyricAdvanceTest, NothingIsRedrawnOnAScreenClearedSince) {
     canvas_.take();
     advance_.redraw();
     EXPECT_EQ(canvas_.take(), "");
+}
+
+// E pressed while a new picture has erased the page: the page comes back at the next tick
+// placed for the new decoding, not where the old letters stood.
+TEST_F(LyricAdvanceTest, APageErasedWhenTheEncodingChangesComesBackPlacedAnew) {
+    // "é" in UTF-8, first shown as the two letters Windows-1252 makes of it.
+    LyricFixture files(state_, {{10, "\\ab"}, {12, " \xc3\xa9"}, {14, ""}}, {"\\ab \xc3\xa9"});
+    advance_.setDecoding({"WINDOWS-1252", false});
+    tick(0);
+    EXPECT_EQ(tick(2), "clear; font 28; shadow 4050,5400 ab Ã©; unsung 4080,5430 ab Ã©");
+    canvas_.repaintPicture();
+    canvas_.take();
+    advance_.setDecoding({"UTF-8", false});
+    advance_.redraw();
+    EXPECT_EQ(canvas_.take(), "");
+    EXPECT_EQ(tick(3), "shadow 4190,5400 ab é; unsung 4220,5430 ab é");
+}
+
+// Whatever erases the screen mid-song (a new picture, the movie background), the page comes
+// back at the next tick as it was: both rows, each layer, the lit part, and the pen where
+// the next syllable goes.
+TEST_F(LyricAdvanceTest, AScreenErasedMidSongGetsItsPageBack) {
+    LyricFixture files(state_, {{10, "\\one"}, {12, " two"}, {14, "/three"}, {16, ""}},
+                       {"\\one two", "/three"});
+    tick(0);
+    tick(2);
+    tick(10);
+    tick(12);
+    tick(13);
+    EXPECT_EQ(tick(14), "sung 4050,6080 three; status End Of Lyrics");
+    canvas_.repaintPicture();
+    canvas_.take();
+    EXPECT_EQ(tick(15), "shadow 3770,5400 one two; unsung 3800,5430 one two; sung 3770,5430 "
+                        "one two; shadow 4050,6050 three; unsung 4080,6080 three; sung "
+                        "4050,6080 three");
+    EXPECT_EQ(tick(16), "") << "a screen that was not erased is not drawn again";
+}
+
+TEST_F(LyricAdvanceTest, APictureBetweenLinesKeepsThePageAndAPageStartTakesItAway) {
+    LyricFixture files(state_,
+                       {{10, "\\one"}, {12, " two"}, {40, "/three"}, {50, "\\four"}, {60, ""}},
+                       {"\\one two", "/three", "\\four"});
+    host_.wipes = true;
+    tick(0);
+    tick(2);
+    tick(10);
+    EXPECT_EQ(tick(12), "sung 4610,5430  two");
+    state_.PictureChangeDue = True;
+    // 18 sixteenths before "/three": the picture comes in, the line being sung stays.
+    EXPECT_EQ(tick(22), "picture /three; clear; shadow 3770,5400 one two; unsung 3800,5430 "
+                        "one two; sung 3770,5430 one two");
+    tick(32);
+    tick(40);
+    state_.PictureChangeDue = True;
+    // A page start clears by the new picture: nothing of the page before comes back.
+    EXPECT_EQ(tick(42), "picture \\four; clear; shadow 4190,5400 four; unsung 4220,5430 four");
+}
+
+// Look-ahead on: each line after the first is drawn on the row the line being sung leaves
+// free, as soon as that line's first syllable is lit; the pen stays on the sung line.
+TEST_F(LyricAdvanceTest, LookingAheadDrawsTheNextLineOnTheFreeRow) {
+    LyricFixture files(state_,
+                       {{10, "/one"}, {12, " two"}, {30, "/three"}, {50, "\\four"}, {60, ""}},
+                       {"/one two", "/three", "\\four"});
+    advance_.setLookAhead(true);
+    struct Row {
+        int32_t position;
+        const char* drawn;
+    };
+    const Row rows[] = {
+        {0, ""},
+        // The first line as usual, 8 ahead, on the row its mark names.
+        {2, "font 28; shadow 3770,6050 one two; unsung 3800,6080 one two"},
+        // Its first syllable lit: "/three" goes to the upper row at once, whatever its mark.
+        {10, "sung 3770,6080 one; clear; shadow 3770,6050 one two; unsung 3800,6080 one two; "
+             "sung 3770,6080 one; shadow 4050,5400 three; unsung 4080,5430 three"},
+        {12, "sung 4610,6080  two"},
+        {20, ""},
+        // "/three" begins: the lower row is cleared for "\\four", "one two" stays lit no more.
+        {30, "sung 4050,5430 three; clear; shadow 4050,5400 three; unsung 4080,5430 three; "
+             "sung 4050,5430 three; shadow 4190,6050 four; unsung 4220,6080 four"},
+        {50, "sung 4190,6080 four; status End Of Lyrics"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(tick(row.position), row.drawn) << "at position " << row.position;
+}
+
+TEST_F(LyricAdvanceTest, SwitchedOffLookAheadKeepsTheDrawnLineAndFallsBackToTheMarks) {
+    LyricFixture files(state_, {{10, "\\one"}, {20, "/two"}, {40, "\\three"}, {50, ""}},
+                       {"\\one", "/two", "\\three"});
+    advance_.setLookAhead(true);
+    tick(0);
+    tick(2);
+    EXPECT_NE(tick(10).find("shadow 4330,6050 two"), std::string::npos);
+    advance_.setLookAhead(false);
+    EXPECT_EQ(tick(20), "sung 4330,6080 two");
+    EXPECT_EQ(tick(31), "");
+    EXPECT_EQ(tick(32), "clear; shadow 4050,5400 three; unsung 4080,5430 three");
+}
+
+struct CountdownCase {
+    const char* name;
+    double gap;
+    double left;
+    int dots;
+};
+
+class CountdownDots : public ::testing::TestWithParam<CountdownCase> {};
+
+TEST_P(CountdownDots, OneGoesOutEachSecondAfterALongWait) {
+    const auto& c = GetParam();
+    EXPECT_EQ(countdownDots(c.gap, c.left), c.dots);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CountdownDots,
+                         ::testing::Values(CountdownCase{"ShortWait", 8000, 3000, 0},
+                                           CountdownCase{"LongWaitStillFar", 8001, 4001, 0},
+                                           CountdownCase{"FourSecondsLeft", 8001, 4000, 4},
+                                           CountdownCase{"JustUnderFour", 20000, 3999, 4},
+                                           CountdownCase{"ThreeSecondsLeft", 20000, 3000, 3},
+                                           CountdownCase{"LastSecond", 20000, 1, 1},
+                                           CountdownCase{"SyllableDue", 20000, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+size_t dotsIn(const std::string& drawn) {
+    size_t count = 0;
+    for (size_t at = drawn.find("●"); at != std::string::npos; at = drawn.find("●", at + 1))
+        ++count;
+    return count;
+}
+
+lyricsource::TempoMap tempoMap(testkit::TrackBuilder track) {
+    track.endOfTrack();
+    return *lyricsource::TempoMap::read(
+        testkit::MidiBuilder(0, LyricFixture::kDivision).track(track).build());
+}
+
+// A first line 80 ticks in. At 125 ms a tick the wait is 10 s and the dots stand from tick
+// 48; slowed to 250 ms a tick at tick 40 it is 15 s, and they wait for tick 64. Rows give
+// the dots drawn at each tick; -1 where nothing at all may be drawn.
+struct HeardCase {
+    const char* name;
+    testkit::TrackBuilder tempo;
+    std::vector<std::pair<int64_t, int>> rows;
+};
+
+class Countdown : public LyricAdvanceTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Countdown, CountsInAfterALongIntroInSongTimeAsHeard) {
+    testkit::TrackBuilder steady;
+    steady.tempo(0, 500000);
+    testkit::TrackBuilder slowing;
+    slowing.tempo(0, 500000).tempo(40, 1000000);
+    const HeardCase cases[] = {
+        {"Steady", steady, {{0, -1}, {47, -1}, {48, 4}, {55, -1}, {56, 3}, {64, 2}, {72, 1}}},
+        {"SlowingDown", slowing, {{0, -1}, {48, -1}, {63, -1}, {64, 4}, {68, 3}, {72, 2}, {76, 1}}},
+    };
+    const HeardCase& c = cases[GetParam()];
+    LyricFixture files(state_, {{80, "\\one"}, {82, " two"}, {90, ""}}, {"\\one two"});
+    advance_.setTempoMap(tempoMap(c.tempo));
+    for (const auto& [at, dots] : c.rows) {
+        const std::string drawn = heard(at);
+        if (dots < 0)
+            EXPECT_EQ(drawn, "") << c.name << " at tick " << at;
+        else
+            EXPECT_EQ(dotsIn(drawn), static_cast<size_t>(dots)) << c.name << " at " << at;
+    }
+    // The first syllable lit: the dots go, the line stays with its lit part.
+    EXPECT_EQ(heard(80), "sung 3770,5430 one; clear; shadow 3770,5400 one two; unsung "
+                         "3800,5430 one two; sung 3770,5430 one");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tempi, Countdown, ::testing::Values(0, 1), [](const auto& info) {
+    return std::string(info.param == 0 ? "Steady" : "SlowingDown");
+});
+
+TEST_F(LyricAdvanceTest, TheDotsStandAboveTheRowsCentredInTheSungColour) {
+    LyricFixture files(state_, {{80, "\\one"}, {90, ""}}, {"\\one"});
+    testkit::TrackBuilder steady;
+    steady.tempo(0, 500000);
+    advance_.setTempoMap(tempoMap(steady));
+    heard(0);
+    // Seven characters of 260 twips on a screen 9600 wide, a row above the upper row.
+    EXPECT_EQ(heard(48), "sung 3890,4750 ● ● ● ●");
+    // A line drawn under the dots clears the screen: the dots still standing come back.
+    EXPECT_EQ(heard(72), "clear; font 28; shadow 4330,5400 one; unsung 4360,5430 one; sung "
+                         "3820,4750 ●");
+}
+
+// A song whose tempo cannot be read, or a tick given as a position alone, counts no one in.
+TEST_F(LyricAdvanceTest, WithoutTheSongsTempoNoDotsAreDrawn) {
+    LyricFixture files(state_, {{80, "\\one"}, {90, ""}}, {"\\one"});
+    heard(0);
+    EXPECT_EQ(heard(60), "");
+    testkit::TrackBuilder steady;
+    steady.tempo(0, 500000);
+    advance_.setTempoMap(tempoMap(steady));
+    EXPECT_EQ(tick(64), "");
 }
 
 } // namespace

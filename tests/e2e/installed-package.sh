@@ -51,6 +51,8 @@ fail() {
     fi
     exit 1
 }
+# A command that fails where nothing checks it ends the run under set -e: say which.
+trap 'echo "FAILED: line $LINENO: \"$BASH_COMMAND\" ended with $?" >&2' ERR
 
 # --- the package, unpacked as root into a prefix others can only read -----------------------
 (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) ||

@@ -51,6 +51,8 @@ fail() {
         echo "the screen at the failure: $shots/failure.png" >&2
     exit 1
 }
+# A command that fails where nothing checks it ends the run under set -e: say which.
+trap 'echo "FAILED: line $LINENO: \"$BASH_COMMAND\" ended with $?" >&2' ERR
 
 # --- the song: a loud passage with words, a gap, then one short note sent fully to the reverb
 # Times in seconds from the song's first note, shared with the measurement below.

@@ -43,6 +43,8 @@ fail() {
         echo "the screen at the failure: $shots/failure.png" >&2
     exit 1
 }
+# A command that fails where nothing checks it ends the run under set -e: say which.
+trap 'echo "FAILED: line $LINENO: \"$BASH_COMMAND\" ended with $?" >&2' ERR
 
 cp -a "$app" "$work/app"
 rm -f "$work/app"/Input* "$work/app"/Error*.msg "$work/app/sty.err"

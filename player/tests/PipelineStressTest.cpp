@@ -49,10 +49,8 @@ class PipelineStress : public PlayerFixture<ManualClockDevice> {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        const char* built = std::getenv("MELODECK_APP_DIR");
-        if (!built || !fs::exists(fs::path(built) / "textpull"))
+        if (!linkBuiltExtractor())
             GTEST_SKIP() << "textpull is not built";
-        fs::create_symlink(fs::path(built) / "textpull", app / "textpull");
         for (int i = 0; i < kSongs; ++i)
             testkit::writeBytes(app / songFile(i).toStdString(), titledSong(i));
     }

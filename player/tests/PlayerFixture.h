@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSignalBlocker>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -37,6 +39,17 @@ protected:
     void setPathQuietly(const QString& path) {
         const QSignalBlocker quiet(panel.TxtPathName);
         panel.TxtPathName->setText(path);
+    }
+
+    // Puts the extractor of the build into the application folder, where the player starts
+    // it from; false when it is not built.
+    bool linkBuiltExtractor() {
+        const char* built = std::getenv("MELODECK_APP_DIR");
+        if (!built || !std::filesystem::exists(std::filesystem::path(built) / "textpull"))
+            return false;
+        std::filesystem::create_symlink(std::filesystem::path(built) / "textpull",
+                                        app / "textpull");
+        return true;
     }
 
     // Lets events run until the condition holds or the time is up.

@@ -7,6 +7,24 @@
 
 namespace fixtures {
 
+// Tempo, accompaniment, and a third track with two titles ("My song", "Singer") and a lyric
+// of two lines, "Hello" and "World", in lyric events the extractor reads.
+inline testkit::Bytes songWithLyric() {
+    testkit::TrackBuilder tempo;
+    tempo.tempo(0, 500000).endOfTrack(1920);
+    testkit::TrackBuilder notes;
+    notes.noteOn(0, 0, 60, 100).noteOff(1920, 0, 60).endOfTrack();
+    testkit::TrackBuilder words;
+    words.text(0, "@KKaraoke")
+        .text(0, "@TMy song")
+        .text(0, "@TSinger")
+        .lyric(480, "\\Hel")
+        .lyric(120, "lo")
+        .lyric(360, "/World")
+        .endOfTrack(960);
+    return testkit::MidiBuilder(1, 480).track(tempo).track(notes).track(words).build();
+}
+
 struct TempoChange {
     uint32_t tick;
     uint32_t microsPerQuarter;

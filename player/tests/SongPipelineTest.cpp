@@ -21,23 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Tempo, accompaniment, and a third track with titles and two lyric lines.
-testkit::Bytes songWithLyric() {
-    testkit::TrackBuilder tempo;
-    tempo.tempo(0, 500000).endOfTrack(1920);
-    testkit::TrackBuilder notes;
-    notes.noteOn(0, 0, 60, 100).noteOff(1920, 0, 60).endOfTrack();
-    testkit::TrackBuilder words;
-    words.text(0, "@KKaraoke")
-        .text(0, "@TMy song")
-        .text(0, "@TSinger")
-        .lyric(480, "\\Hel")
-        .lyric(120, "lo")
-        .lyric(360, "/World")
-        .endOfTrack(960);
-    return testkit::MidiBuilder(1, 480).track(tempo).track(notes).track(words).build();
-}
-
 // A format-0 song: it plays, but the extractor takes lyric only from format 1.
 testkit::Bytes formatZeroSong() {
     testkit::TrackBuilder t;
@@ -45,7 +28,7 @@ testkit::Bytes formatZeroSong() {
     return testkit::MidiBuilder(0, 480).track(t).build();
 }
 
-// The song of songWithLyric() as one track, its words as lyric events with line ends: it
+// The song of fixtures::songWithLyric() as one track, its words as lyric events with line ends: it
 // plays, and the extractor can read its words only from the copy rewritten for it.
 testkit::Bytes formatZeroLyricSong() {
     testkit::TrackBuilder t;
@@ -54,23 +37,14 @@ testkit::Bytes formatZeroLyricSong() {
     return testkit::MidiBuilder(0, 480).track(t).build();
 }
 
-// Puts the built extractor into the application folder; false when it is not built.
-bool linkTextpull(const fs::path& folder) {
-    const char* built = std::getenv("MELODECK_APP_DIR");
-    if (!built || !fs::exists(fs::path(built) / "textpull"))
-        return false;
-    fs::create_symlink(fs::path(built) / "textpull", folder / "textpull");
-    return true;
-}
-
 class SongPipeline : public PlayerFixture<ManualClockDevice> {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        if (!linkTextpull(app.path()))
+        if (!linkBuiltExtractor())
             GTEST_SKIP() << "textpull is not built";
         ASSERT_TRUE(chooseSoundFont("")) << "the system GM SoundFont is missing";
-        testkit::writeBytes(app / "lyric.kar", songWithLyric());
+        testkit::writeBytes(app / "lyric.kar", fixtures::songWithLyric());
         testkit::writeBytes(app / "plain.mid", formatZeroSong());
         testkit::writeBytes(app / "junk.kar", {'R', 'I', 'F', 'F', 0, 0, 0, 0});
     }
@@ -120,8 +94,8 @@ TEST_F(SongPipeline, ASongWithLyricIsOpenWithItsTitlesAndLyricFiles) {
 TEST_F(SongPipeline, ASongTheExtractorReadsReachesItByteForByte) {
     panel.TxtPathName->setText("lyric.kar");
     ASSERT_TRUE(waitForReply());
-    EXPECT_EQ(testkit::readBytes(app / "Input.sng"), songWithLyric());
-    EXPECT_EQ(testkit::readBytes(app / "Input.bin"), songWithLyric());
+    EXPECT_EQ(testkit::readBytes(app / "Input.sng"), fixtures::songWithLyric());
+    EXPECT_EQ(testkit::readBytes(app / "Input.bin"), fixtures::songWithLyric());
 }
 
 TEST_F(SongPipeline, ASongInAnotherLayoutShowsItsLyricAndPlaysItsOwnBytes) {
@@ -299,9 +273,9 @@ class PipelineOnFakeDevice : public PlayerFixture<FakeDevice> {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        if (!linkTextpull(app.path()))
+        if (!linkBuiltExtractor())
             GTEST_SKIP() << "textpull is not built";
-        testkit::writeBytes(app / "lyric.kar", songWithLyric());
+        testkit::writeBytes(app / "lyric.kar", fixtures::songWithLyric());
     }
 };
 

@@ -84,11 +84,9 @@ class LyricEncodingScreen : private DataHome,
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        const char* built = std::getenv("MELODECK_APP_DIR");
-        if (!built || !fs::exists(fs::path(built) / "textpull"))
+        if (!linkBuiltExtractor())
             GTEST_SKIP() << "textpull is not built";
         ASSERT_TRUE(chooseSoundFont("")) << "the system GM SoundFont is missing";
-        fs::create_symlink(fs::path(built) / "textpull", app / "textpull");
         testkit::writeBytes(app / "song.kar", songOf(GetParam()));
 
         lyric.showMaximised();

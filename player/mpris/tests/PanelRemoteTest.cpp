@@ -5,6 +5,7 @@
 #include "ManualClockDevice.h"
 #include "MidiBuilder.h"
 #include "PlayerFixture.h"
+#include "SongFixtures.h"
 #include "device/DeviceMode.h"
 
 #include <QSignalSpy>
@@ -17,32 +18,13 @@ using player::PanelRemote;
 using Status = player::RemoteControlled::Status;
 namespace fs = std::filesystem;
 
-// Two titles and a lyric of two lines, a whole note of music.
-testkit::Bytes songWithTitles() {
-    testkit::TrackBuilder tempo;
-    tempo.tempo(0, 500000).endOfTrack(1920);
-    testkit::TrackBuilder notes;
-    notes.noteOn(0, 0, 60, 100).noteOff(1920, 0, 60).endOfTrack();
-    testkit::TrackBuilder words;
-    words.text(0, "@KKaraoke")
-        .text(0, "@TMy song")
-        .text(0, "@TSinger")
-        .lyric(480, "\\Hel")
-        .lyric(120, "lo")
-        .lyric(360, "/World")
-        .endOfTrack(960);
-    return testkit::MidiBuilder(1, 480).track(tempo).track(notes).track(words).build();
-}
-
 class PanelRemoteTest : public PlayerFixture<ManualClockDevice> {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        const char* built = std::getenv("MELODECK_APP_DIR");
-        if (!built || !fs::exists(fs::path(built) / "textpull"))
+        if (!linkBuiltExtractor())
             GTEST_SKIP() << "textpull is not built";
-        fs::create_symlink(fs::path(built) / "textpull", app / "textpull");
-        testkit::writeBytes(app / "song.kar", songWithTitles());
+        testkit::writeBytes(app / "song.kar", fixtures::songWithLyric());
     }
 
     bool loaded() {
@@ -95,8 +77,8 @@ TEST_F(PanelRemoteTest, PlayResumesAPausedSongWhereTheFaceWouldRestartIt) {
 
 TEST_F(PanelRemoteTest, OpeningASongElsewhereMakesItsFolderTheSongFolder) {
     testkit::TempDir elsewhere;
-    testkit::writeBytes(elsewhere / "first.kar", songWithTitles());
-    testkit::writeBytes(elsewhere / "last.kar", songWithTitles());
+    testkit::writeBytes(elsewhere / "first.kar", fixtures::songWithLyric());
+    testkit::writeBytes(elsewhere / "last.kar", fixtures::songWithLyric());
     const auto at = [&](const char* name) {
         return QString::fromStdString((elsewhere / name).string());
     };

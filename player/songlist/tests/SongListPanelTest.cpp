@@ -28,10 +28,8 @@ class SongListPanel : public PlayerFixture<ManualClockDevice> {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        const char* built = std::getenv("MELODECK_APP_DIR");
-        if (!built || !fs::exists(fs::path(built) / "textpull"))
+        if (!linkBuiltExtractor())
             GTEST_SKIP() << "textpull is not built";
-        fs::create_symlink(fs::path(built) / "textpull", app / "textpull");
         for (const char* name : {"Song 1.kar", "Song 2.kar", "Song 10.kar"})
             testkit::writeBytes(app / name, titledSong(name));
         list()->setFolder(state.SongFolder);

@@ -72,6 +72,22 @@ std::FILE* openStreamForReading(const char* path, Links links) {
     return stream;
 }
 
+bool writeAll(int fd, const char* bytes, size_t size) {
+    for (size_t done = 0; done < size;) {
+        const ssize_t put = ::write(fd, bytes + done, size - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            return false;
+        if (put == 0) {
+            errno = EIO;
+            return false;
+        }
+        done += static_cast<size_t>(put);
+    }
+    return true;
+}
+
 std::string openErrorText(int error) {
     switch (error) {
     case ELOOP:

@@ -2,6 +2,7 @@
 // Working files are opened so that nobody else who can write their folder can redirect
 // them: a file written is always a new file of ours, and a file read is always a plain file
 // of that name, never whatever a symbolic link in its place points to.
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -26,6 +27,10 @@ enum class Links {
 // EISDIR, a pipe, socket or device with EINVAL. Returns the descriptor, or -1 with errno set.
 int openForReading(const char* path, Links links = Links::Refuse);
 std::FILE* openStreamForReading(const char* path, Links links = Links::Refuse);
+
+// Writes all the bytes, going on after short writes and interruptions. False, with errno
+// set, when a write fails (a full disk among them).
+bool writeAll(int fd, const char* bytes, size_t size);
 
 // Why one of the calls above failed, in words for a message: "it is a folder".
 std::string openErrorText(int error);

@@ -53,25 +53,14 @@ std::optional<QByteArray> readUpTo(int fd, qint64 limit) {
     return bytes;
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t put =
-            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        done += put;
-    }
-    return true;
-}
-
 // A new file of ours, whatever was planted under that name (see platform::createFresh).
 // 0, or the errno of the failure.
 int writeWorkingFile(const char* name, const QByteArray& bytes) {
     errno = 0;
     Descriptor out(platform::createFresh(name));
-    if (out.get() >= 0 && writeAll(out.get(), bytes) && out.close())
+    if (out.get() >= 0 &&
+        platform::writeAll(out.get(), bytes.constData(), static_cast<size_t>(bytes.size())) &&
+        out.close())
         return 0;
     return errno != 0 ? errno : EIO;
 }

@@ -1,5 +1,7 @@
 #include "TitleCache.h"
 
+#include "SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,19 +32,6 @@ std::optional<CachedTitles> parseEntry(const QByteArray& line, QByteArray& path)
     for (qsizetype i = 3; i < fields.size(); ++i)
         entry.titles.push_back(QByteArray::fromHex(fields[i]).toStdString());
     return entry;
-}
-
-bool writeAll(int fd, const QByteArray& bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t put =
-            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        done += put;
-    }
-    return true;
 }
 
 } // namespace
@@ -85,7 +74,7 @@ bool saveTitleCache(const QString& file, const TitleCache& cache) {
     const int fd = mkstemp(temporary.data());
     if (fd < 0)
         return false;
-    const bool written = writeAll(fd, text);
+    const bool written = platform::writeAll(fd, text.constData(), static_cast<size_t>(text.size()));
     if (::close(fd) != 0 || !written ||
         ::rename(temporary.constData(), QFile::encodeName(file).constData()) != 0) {
         ::unlink(temporary.constData());

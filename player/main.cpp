@@ -2,6 +2,7 @@
 // the windows, chooses the folders and runs the start.
 //
 //   melodeck [FOLDER | SONG]
+#include "InstanceLock.h"
 #include "RuntimeDir.h"
 #include "SessionFonts.h"
 #include "WorkFolder.h"
@@ -10,9 +11,11 @@
 #include "forms/FrmMain.h"
 #include "mpris/MprisService.h"
 #include "mpris/PanelRemote.h"
+#include "startup/RunningPlayer.h"
 #include "startup/SongFolderChoice.h"
 #include "startup/SoundStatus.h"
 #include "startup/StartOrder.h"
+#include "startup/StartupTexts.h"
 #include "state/PlayerState.h"
 
 #include <QApplication>
@@ -51,6 +54,17 @@ int main(int argc, char** argv) {
     }
     state.WorkFolder = QString::fromStdString(*work);
 
+    // A player already running takes what this start was asked for, before this one touches
+    // the sound output: it would truncate a sound file the running one writes into.
+    auto instance = std::make_unique<platform::InstanceLock>("melodeck");
+    if (instance->previousInstance()) {
+        if (player::handOverToRunningPlayer(choice.handOver()))
+            return EXIT_SUCCESS;
+        QMessageBox::critical(nullptr, QStringLiteral("melodeck"),
+                              player::runningPlayerSilentText());
+        return EXIT_FAILURE;
+    }
+
     player::FluidSynthDevice device(
         player::FluidSynthDevice::Options::fromEnvironment(state.SongFolder.toStdString()));
     player::FrmLyric lyric;
@@ -62,6 +76,7 @@ int main(int argc, char** argv) {
     if (!choice.song.isEmpty())
         start.setFirstSong(QFileInfo(choice.song).fileName());
     start.setHandOver(choice.handOver());
+    start.setInstanceLock(std::move(instance));
     if (!start.run())
         return EXIT_FAILURE;
 

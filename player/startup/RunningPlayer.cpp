@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QtEndian>
+#include <RuntimeDir.h>
 
 namespace player {
 namespace {
@@ -60,6 +61,11 @@ void RunningPlayerListener::take(QLocalSocket* socket) {
     socket->write(&kTaken, 1);
     socket->flush();
     socket->disconnectFromServer();
+}
+
+bool handOverToRunningPlayer(const QString& path) {
+    const auto runtime = platform::runtimeDir();
+    return runtime && askRunningPlayer(runningPlayerSocket(QString::fromStdString(*runtime)), path);
 }
 
 bool askRunningPlayer(const QString& socketPath, const QString& path, int timeoutMs) {

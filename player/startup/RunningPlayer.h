@@ -36,4 +36,7 @@ private:
 // not answer within the time.
 bool askRunningPlayer(const QString& socketPath, const QString& path, int timeoutMs = 3000);
 
+// Asks the running player of this user, at its socket in the runtime folder.
+bool handOverToRunningPlayer(const QString& path);
+
 } // namespace player

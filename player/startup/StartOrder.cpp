@@ -25,16 +25,16 @@ bool StartOrder::run() {
 
     state_.PictureInterval = 25000;
     state_.PictureLead = 4;
-    instance_ = std::make_unique<platform::InstanceLock>("melodeck");
-    const auto runtime = platform::runtimeDir();
+    if (!instance_)
+        instance_ = std::make_unique<platform::InstanceLock>("melodeck");
     if (instance_->previousInstance()) {
-        if (runtime &&
-            askRunningPlayer(runningPlayerSocket(QString::fromStdString(*runtime)), handOver_))
+        if (handOverToRunningPlayer(handOver_))
             host_.endSilently();
         else
             host_.fatal(runningPlayerSilentText());
         return false;
     }
+    const auto runtime = platform::runtimeDir();
     // Only the one player of this user may clear what a killed one left.
     if (runtime) {
         platform::removeStaleSessionFiles(*runtime);

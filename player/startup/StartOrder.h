@@ -44,6 +44,11 @@ public:
     // What a player already running is handed when this start finds it: the song or folder
     // named on the command line, or nothing.
     void setHandOver(const QString& path) { handOver_ = path; }
+    // The instance lock, when the program took it itself before anything else (see
+    // handOverToRunningPlayer); the start then holds it.
+    void setInstanceLock(std::unique_ptr<platform::InstanceLock> lock) {
+        instance_ = std::move(lock);
+    }
 
 private:
     PlayerState& state_;

@@ -244,3 +244,20 @@ TEST(StartOrderTest, TheRunningPlayerListensForLaterStarts) {
     }
     QDir::setCurrent(previous);
 }
+
+// The program takes the lock itself before it opens its sound output; the start holds it on.
+TEST(StartOrderTest, AStartHoldsTheLockTheProgramTookFirst) {
+    RuntimeDirScope runtime;
+    testkit::TempDir folder, demo, work;
+    for (const char* f : {"a.kar", "x.bmp", "y.bmp"})
+        touch(folder / f);
+    const QString previous = QDir::currentPath();
+    {
+        Start start(folder, demo, work);
+        start.order.setInstanceLock(std::make_unique<platform::InstanceLock>("melodeck"));
+        ASSERT_TRUE(start.order.run());
+        EXPECT_TRUE(platform::InstanceLock("melodeck").previousInstance());
+    }
+    EXPECT_FALSE(platform::InstanceLock("melodeck").previousInstance()) << "released at the end";
+    QDir::setCurrent(previous);
+}

@@ -28,7 +28,7 @@ EncodingStore::EncodingStore(QString file) : file_(std::move(file)) {}
 
 QString EncodingStore::defaultFile() {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    // The base directory specification: a relative path there is to be ignored.
+    // XDG base directories: a relative path there is to be ignored.
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/share");
     return base + QStringLiteral("/melodeck/encodings.json");

@@ -52,8 +52,10 @@ void FakeDevice::play() {
 
 void FakeDevice::pause() {
     log_.push_back("pause");
-    if (mode_ == ModePlaying)
+    if (mode_ == ModePlaying) {
         mode_ = ModePaused;
+        startPosition_ = position_;
+    }
 }
 
 void FakeDevice::stop() {
@@ -64,6 +66,23 @@ void FakeDevice::stop() {
 
 void FakeDevice::setStartPosition(int32_t sixteenths) {
     startPosition_ = std::clamp(sixteenths, 0, length());
+}
+
+void FakeDevice::seek(int64_t tick) {
+    log_.push_back("seek " + std::to_string(tick));
+    if (!open_)
+        return;
+    seekTick_ = std::clamp<int64_t>(tick, 0, int64_t{songLength_} * ticksPerSixteenth_);
+    position_ = static_cast<int32_t>(seekTick_ / ticksPerSixteenth_);
+    startPosition_ = position_;
+}
+
+// A seek lands on its own tick until the song moves on.
+SongTime FakeDevice::audibleTime() const {
+    const int64_t tick = int64_t{position()} * ticksPerSixteenth_;
+    if (seekTick_ >= tick && seekTick_ < tick + ticksPerSixteenth_)
+        return {position(), seekTick_};
+    return {position(), tick};
 }
 
 int FakeDevice::openOutput() {

@@ -37,6 +37,10 @@ public:
     void pause() override;
     void stop() override;
     void setStartPosition(int32_t sixteenths) override;
+    // Logged as "seek <tick>"; the position moves to the tick's sixteenth.
+    void seek(int64_t tick) override;
+    void setTempo(double multiplier) override { tempo_ = multiplier; }
+    double tempo() const override { return tempo_; }
     void setTickInterval(int32_t milliseconds) override { tickInterval_ = milliseconds; }
     int32_t tickInterval() const override { return tickInterval_; }
     void setStatusTickHandler(std::function<void()> handler) override {
@@ -47,9 +51,7 @@ public:
     int32_t length() const override { return open_ ? songLength_ : 0; }
     int32_t position() const override { return open_ ? position_ : 0; }
     int32_t error() const override { return error_; }
-    SongTime audibleTime() const override {
-        return {position(), int64_t{position()} * ticksPerSixteenth_};
-    }
+    SongTime audibleTime() const override;
     int32_t millisecondsUntil(int64_t tick) const override;
 
     int openOutput() override;
@@ -68,6 +70,8 @@ private:
     int32_t tickInterval_ = 0;
     int32_t error_ = 0;
     int32_t ticksPerSixteenth_ = 120;
+    int64_t seekTick_ = -1; // the tick of the last seek while at its sixteenth
+    double tempo_ = 1.0;
     std::function<void()> tick_;
 };
 

@@ -418,6 +418,7 @@ bool FluidSynthDevice::startPlayerAt(int64_t tick) {
     if (!player_ ||
         fluid_player_add_mem(player_.get(), timing_->playable.data(), timing_->playable.size()) !=
             FLUID_OK ||
+        fluid_player_set_tempo(player_.get(), FLUID_PLAYER_TEMPO_INTERNAL, tempo_) != FLUID_OK ||
         fluid_player_seek(player_.get(), static_cast<int>(tick)) != FLUID_OK ||
         fluid_player_play(player_.get()) != FLUID_OK) {
         player_.reset();
@@ -425,6 +426,13 @@ bool FluidSynthDevice::startPlayerAt(int64_t tick) {
         return false;
     }
     return true;
+}
+
+void FluidSynthDevice::jumpTo(int64_t tick) {
+    if (fluid_player_seek(player_.get(), static_cast<int>(tick)) == FLUID_OK)
+        return;
+    if (!startPlayerAt(tick))
+        transport_ = Transport::Stopped;
 }
 
 void FluidSynthDevice::play() {
@@ -437,11 +445,15 @@ void FluidSynthDevice::play() {
         openSoundCard();
         quietSinceNanoseconds_ = nowNanoseconds();
     }
-    if (transport_ == Transport::Paused || (transport_ == Transport::Playing && !reachedEnd())) {
-        // A held or running player jumps: the seek is taken up at its next step.
-        fluid_player_seek(player_.get(), static_cast<int>(startTick_));
-        if (transport_ == Transport::Paused && fluid_player_play(player_.get()) != FLUID_OK)
+    if (transport_ == Transport::Paused) {
+        // The held player is taken up where it stands, or where it was moved to.
+        if (fluid_player_seek(player_.get(), static_cast<int>(startTick_)) != FLUID_OK ||
+            fluid_player_play(player_.get()) != FLUID_OK)
             error_ = 1;
+    } else if (transport_ == Transport::Playing && !reachedEnd()) {
+        jumpTo(startTick_);
+        if (transport_ == Transport::Stopped)
+            return;
     } else if (!startPlayerAt(startTick_)) {
         transport_ = Transport::Stopped;
         return;
@@ -452,6 +464,7 @@ void FluidSynthDevice::play() {
 void FluidSynthDevice::pause() {
     if (transport_ != Transport::Playing || reachedEnd())
         return;
+    startTick_ = currentTick();
     fluid_player_stop(player_.get());
     transport_ = Transport::Paused;
 }
@@ -470,6 +483,20 @@ void FluidSynthDevice::setStartPosition(int32_t sixteenths) {
         return;
     const int64_t tick = int64_t{std::clamp(sixteenths, 0, length())} * timing_->division / 4;
     startTick_ = std::min(tick, timing_->endTick);
+}
+
+void FluidSynthDevice::seek(int64_t tick) {
+    if (!timing_)
+        return;
+    startTick_ = std::clamp<int64_t>(tick, 0, timing_->endTick);
+    if (transport_ == Transport::Playing && !reachedEnd())
+        jumpTo(startTick_);
+}
+
+void FluidSynthDevice::setTempo(double multiplier) {
+    tempo_ = multiplier;
+    if (player_)
+        fluid_player_set_tempo(player_.get(), FLUID_PLAYER_TEMPO_INTERNAL, tempo_);
 }
 
 void FluidSynthDevice::setTickInterval(int32_t milliseconds) {
@@ -518,6 +545,8 @@ int32_t FluidSynthDevice::length() const {
 int64_t FluidSynthDevice::currentTick() const {
     if (!timing_ || !player_)
         return 0;
+    if (transport_ == Transport::Paused)
+        return startTick_;
     if (reachedEnd())
         return timing_->endTick;
     return std::min<int64_t>(timing_->endTick, fluid_player_get_current_tick(player_.get()));

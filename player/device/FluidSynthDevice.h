@@ -70,6 +70,9 @@ public:
     void pause() override;
     void stop() override;
     void setStartPosition(int32_t sixteenths) override;
+    void seek(int64_t tick) override;
+    void setTempo(double multiplier) override;
+    double tempo() const override { return tempo_; }
     void setTickInterval(int32_t milliseconds) override;
     int32_t tickInterval() const override { return tickInterval_; }
     void setStatusTickHandler(std::function<void()> handler) override;
@@ -108,6 +111,9 @@ private:
 
     void resetPrograms();
     bool startPlayerAt(int64_t tick);
+    // A running player goes on from tick; FluidSynth takes one seek per step, so a second
+    // one before the first was taken up starts the player afresh there.
+    void jumpTo(int64_t tick);
     bool reachedEnd() const;
     bool sounding() const;
     int64_t currentTick() const;
@@ -147,7 +153,9 @@ private:
     std::optional<SongTiming> timing_;
     FluidPlayer player_;
     Transport transport_ = Transport::Stopped;
+    // Where the next play starts; while paused, exactly where the song is held.
     int64_t startTick_ = 0;
+    double tempo_ = 1.0;
     int32_t error_ = 0;
 
     QTimer tickTimer_;

@@ -34,7 +34,8 @@ public:
     virtual void close() = 0;
 
     // Starts playing from the start position. Without an open song it does nothing.
-    // Playing while already playing jumps to the start position.
+    // Playing while already playing jumps to the start position. A paused song goes on
+    // from where it is held: pausing makes that the start position.
     virtual void play() = 0;
 
     // Holds the song where it is; mode reads paused and the position stays. Only acts
@@ -46,6 +47,15 @@ public:
 
     // The position the next play starts from, sixteenth notes, clamped to 0..length.
     virtual void setStartPosition(int32_t sixteenths) = 0;
+
+    // Moves the song to a MIDI tick, clamped to the song: a playing song goes on from
+    // there at once, a paused one waits there, a stopped one starts there at the next play.
+    virtual void seek(int64_t tick) = 0;
+
+    // The speed against the song's own tempo: 1.0 as written, 0.5 half as fast. Kept
+    // across songs; the caller keeps it within what it offers.
+    virtual void setTempo(double multiplier) = 0;
+    virtual double tempo() const = 0;
 
     // Milliseconds between status ticks; 0 stops them. Setting it restarts the period.
     virtual void setTickInterval(int32_t milliseconds) = 0;

@@ -34,12 +34,9 @@ void Playback::PauseResume() {
         UpdateDeviceState();
         device_.setTickInterval(0);
     } else if (mode == ModePaused) {
-        const int32_t position = device_.position();
-        if (position > 0) {
-            device_.setStartPosition(0);
-            device_.play();
-        }
-        device_.setStartPosition(position);
+        // The device goes on from the very tick it holds (or was moved to while held); a
+        // start position by the sixteenth would jump back, and a play from the start first
+        // would leave the synthesiser's second jump untaken.
         device_.play();
         UpdateDeviceState();
         device_.setTickInterval(kTickInterval);

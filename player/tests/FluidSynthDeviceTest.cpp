@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <sstream>
 
 using namespace player;
 
@@ -107,6 +108,71 @@ TEST_F(FluidSynthDeviceTest, PauseKeepsThePositionAndResumeGoesOnFromIt) {
     EXPECT_EQ(device_.mode(), ModePlaying);
     EXPECT_EQ(device_.position(), 16);
 }
+
+// A singer's session on a song of 16 beats at 120 a minute (a sixteenth is 120 ticks and
+// 125 ms at the song's own tempo), told as steps.
+struct TransportCase {
+    const char* name;
+    std::string steps; // p play, h hold (pause), rN render N ms, sN seek to tick N, tN tempo N %
+    int32_t position;  // sixteenths
+    int32_t mode;
+};
+
+void PrintTo(const TransportCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DeviceTransport : public FluidSynthDeviceTest,
+                        public ::testing::WithParamInterface<TransportCase> {};
+
+TEST_P(DeviceTransport, SeekAndTempo) {
+    openSong(fixtures::soundingSong(480, 480 * 16));
+    std::istringstream steps(GetParam().steps);
+    for (std::string step; steps >> step;) {
+        const int64_t n = step.size() > 1 ? std::stoll(step.substr(1)) : 0;
+        switch (step[0]) {
+        case 'p':
+            device_.play();
+            break;
+        case 'h':
+            device_.pause();
+            break;
+        case 'r':
+            device_.render(static_cast<int>(n));
+            break;
+        case 's':
+            device_.seek(n);
+            break;
+        case 't':
+            device_.setTempo(static_cast<double>(n) / 100);
+            break;
+        default:
+            FAIL() << step;
+        }
+    }
+    EXPECT_EQ(device_.position(), GetParam().position);
+    EXPECT_EQ(device_.mode(), GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, DeviceTransport,
+    ::testing::Values(
+        TransportCase{"TwiceAsFast", "t200 p r530", 8, ModePlaying},
+        TransportCase{"HalfAsFast", "t50 p r1060", 4, ModePlaying},
+        TransportCase{"TempoChangedWhilePlaying", "p r500 t200 r530", 12, ModePlaying},
+        TransportCase{"TempoKeptForTheNextPlay", "t200 p r250 h p r280", 8, ModePlaying},
+        TransportCase{"SeekForwardWhilePlaying", "p r250 s3840 r190", 33, ModePlaying},
+        TransportCase{"SeekBackWhilePlaying", "p r1000 s0 r310", 2, ModePlaying},
+        // FluidSynth takes one seek per step; the second must still win.
+        TransportCase{"TwoSeeksBeforeTheSongMoves", "p r250 s3840 s1200 r190", 11, ModePlaying},
+        TransportCase{"SeekWhilePausedWaitsThere", "p r250 h s1200 r500", 10, ModePaused},
+        TransportCase{"PausedSeekResumesFromThere", "p r250 h s1200 p r190", 11, ModePlaying},
+        // Held inside a sixteenth, the song goes on from that very tick, not its start.
+        TransportCase{"ResumeGoesOnToTheTick", "p r1100 h r500 p r40", 9, ModePlaying},
+        TransportCase{"SeekPastTheEndEnds", "p r250 s999999 r125", 64, ModeStopped},
+        TransportCase{"SeekBeforeTheStartStartsOver", "p r250 s-5 r62", 0, ModePlaying},
+        TransportCase{"StoppedSeekIsWherePlayStarts", "s1200 p r62", 10, ModePlaying}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FluidSynthDeviceTest, PlaysFromTheStartPosition) {
     openSong(fixtures::soundingSong(480, 480 * 16));
@@ -235,12 +301,10 @@ TEST_P(SoundFontFallback, ASoundFontThatWillNotLoadGivesWayToTheNext) {
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, SoundFontFallback,
     ::testing::Values(BadSoundFont{"Empty", [] { return testkit::Bytes{}; }},
-                      BadSoundFont{"NotASoundFont",
-                                   [] { return testkit::Bytes(4096, 0x5A); }},
+                      BadSoundFont{"NotASoundFont", [] { return testkit::Bytes(4096, 0x5A); }},
                       BadSoundFont{"CutShort",
                                    [] {
-                                       auto whole = testkit::readBytes(
-                                           chooseSoundFont("").value());
+                                       auto whole = testkit::readBytes(chooseSoundFont("").value());
                                        whole.resize(4096);
                                        return whole;
                                    }}),
@@ -257,7 +321,8 @@ void PrintTo(const RaggedSong& c, std::ostream* os) {
     *os << c.name;
 }
 
-class DeviceTakes : public FluidSynthDeviceTest, public ::testing::WithParamInterface<RaggedSong> {};
+class DeviceTakes : public FluidSynthDeviceTest,
+                    public ::testing::WithParamInterface<RaggedSong> {};
 
 TEST_P(DeviceTakes, WhatIsThereOfARaggedSong) {
     testkit::writeBytes(dir_ / "Input.bin", GetParam().bytes());
@@ -278,35 +343,34 @@ testkit::Bytes whole() {
 
 INSTANTIATE_TEST_SUITE_P(
     Ragged, DeviceTakes,
-    ::testing::Values(
-        RaggedSong{"BytesAfterTheLastTrack",
-                   [] {
-                       auto song = whole();
-                       song.insert(song.end(), {'j', 'u', 'n', 'k', 0, 1, 2});
-                       return song;
-                   },
-                   64},
-        RaggedSong{"LastTrackCutShortInItsEnd",
-                   [] {
-                       auto song = whole();
-                       song.erase(song.end() - 2, song.end());
-                       return song;
-                   },
-                   64},
-        RaggedSong{"LastTrackCutInAnEvent",
-                   [] {
-                       auto song = whole();
-                       song.erase(song.end() - 6, song.end());
-                       return song;
-                   },
-                   64}, // the conductor track still ends at 64
-        RaggedSong{"MoreTracksInTheHeaderThanInTheFile",
-                   [] {
-                       auto song = whole();
-                       song[11] = 5;
-                       return song;
-                   },
-                   64}),
+    ::testing::Values(RaggedSong{"BytesAfterTheLastTrack",
+                                 [] {
+                                     auto song = whole();
+                                     song.insert(song.end(), {'j', 'u', 'n', 'k', 0, 1, 2});
+                                     return song;
+                                 },
+                                 64},
+                      RaggedSong{"LastTrackCutShortInItsEnd",
+                                 [] {
+                                     auto song = whole();
+                                     song.erase(song.end() - 2, song.end());
+                                     return song;
+                                 },
+                                 64},
+                      RaggedSong{"LastTrackCutInAnEvent",
+                                 [] {
+                                     auto song = whole();
+                                     song.erase(song.end() - 6, song.end());
+                                     return song;
+                                 },
+                                 64}, // the conductor track still ends at 64
+                      RaggedSong{"MoreTracksInTheHeaderThanInTheFile",
+                                 [] {
+                                     auto song = whole();
+                                     song[11] = 5;
+                                     return song;
+                                 },
+                                 64}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -107,8 +107,7 @@ TEST_P(Resume, PlaysFromWhereItWasPaused) {
 
 INSTANTIATE_TEST_SUITE_P(Positions, Resume,
                          ::testing::Values(ResumeCase{"AtTheStart", 0, {"play from 0"}},
-                                           ResumeCase{
-                                               "Later", 40, {"play from 0", "play from 40"}}),
+                                           ResumeCase{"Later", 40, {"play from 40"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlaybackTest, StopSwitchesAutoPlayOffAndLeavesTheFlagsToTheDevice) {

@@ -62,18 +62,18 @@ void FrmMain::LoadLyricData() {
     // On a full disk the extractor's files may be cut short (an empty "Input.dat" would
     // refuse the song for its division): the song plays, without lyric, and says why.
     if (!workFolderFull())
-        state_.DatFileNo = state_.OpenFiles.openForInput("Input.dat");
-    if (state_.DatFileNo == 0) {
+        state_.DatFile = LyricFile::read("Input.dat");
+    if (!state_.DatFile.isOpen()) {
         playWithoutLyricData();
         songList_->songAccepted();
         return;
     }
     std::string divisionLine;
-    if (!state_.OpenFiles.atEnd(state_.DatFileNo)) {
-        divisionLine = state_.OpenFiles.readLine(state_.DatFileNo).value_or("");
+    if (!state_.DatFile.atEnd()) {
+        divisionLine = state_.DatFile.readLine().value_or("");
         ConvertStr(divisionLine, 0);
     }
-    state_.LyricDataEnded = asFlag<Flag32>(state_.OpenFiles.atEnd(state_.DatFileNo));
+    state_.LyricDataEnded = asFlag<Flag32>(state_.DatFile.atEnd());
     state_.Division = divisionLine.empty() ? 0 : leadingNumber(divisionLine);
     if (state_.Division < 4) {
         refuseSong(QStringLiteral("Error geting division."));
@@ -88,7 +88,7 @@ void FrmMain::LoadLyricData() {
     lyric_.forgetTitleBytes();
     applyLyricDecoding();
     if (state_.HasLyric != False) {
-        state_.StrFileNo = state_.OpenFiles.openForInput("Input.str");
+        state_.StrFile = LyricFile::read("Input.str");
         LblVersion->setText(kReady);
         const auto captions = readTitleLines(state_.OpenFiles, "Input.tit");
         for (size_t i = 0; i < captions.size(); ++i) {
@@ -115,8 +115,8 @@ void FrmMain::refuseSong(const QString& reason) {
     device_.close();
     UpdateDeviceState(0);
     state_.OpenFiles.closeAll();
-    state_.DatFileNo = 0;
-    state_.StrFileNo = 0;
+    state_.DatFile.close();
+    state_.StrFile.close();
     playback_->markClosed();
     songTimes_->songClosed();
     LblVersion->setText(reason);
@@ -177,14 +177,14 @@ int16_t FrmMain::RewindLyric() {
     state_.NeedNewLine = False;
 
     const char* stage = "getting input midi data.";
-    bool read = state_.OpenFiles.rewind(state_.DatFileNo) && ReadNextRecord(state_);
+    bool read = state_.DatFile.rewind() && ReadNextRecord(state_);
     if (read) {
         state_.LyricDataEnded = asFlag<Flag32>(LyricDataAtEnd(state_));
         stage = "getting lyric data 1.";
         SplitRecord(state_);
         if (state_.HasLyric != False) {
             stage = "getting lyric data 2.";
-            read = state_.OpenFiles.rewind(state_.StrFileNo) && ReadNextLyricLine(state_);
+            read = state_.StrFile.rewind() && ReadNextLyricLine(state_);
         }
     }
     if (state_.HasLyric == False) {

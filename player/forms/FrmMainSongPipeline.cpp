@@ -61,8 +61,8 @@ void FrmMain::loadChosenSong() {
     playback_->markClosed();
     songTimes_->songClosed();
     state_.OpenFiles.closeAll();
-    state_.DatFileNo = 0;
-    state_.StrFileNo = 0;
+    state_.DatFile.close();
+    state_.StrFile.close();
     ResetMidiOut();
     for (QLabel* title : lyric_.LblTit)
         title->setText(QString());

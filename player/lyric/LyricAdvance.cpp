@@ -171,9 +171,9 @@ void LyricAdvance::printLit(const QString& text) {
 // Read now, so a tick never reads more than one line.
 void LyricAdvance::readAheadLine() {
     state_.NextLine.clear();
-    if (state_.HasLyric == False || state_.OpenFiles.atEnd(state_.StrFileNo))
+    if (state_.HasLyric == False || state_.StrFile.atEnd())
         return;
-    auto line = state_.OpenFiles.readLine(state_.StrFileNo);
+    auto line = state_.StrFile.readLine();
     if (!line)
         return;
     ConvertStr(*line, 0);
@@ -319,9 +319,9 @@ bool LyricAdvance::readNextRecord() {
         return false;
     // A file that can no longer be read counts as ended, so the lighting loop always ends.
     const bool read = ReadNextRecord(state_);
-    if (!read || state_.OpenFiles.atEnd(state_.DatFileNo)) {
+    if (!read || state_.DatFile.atEnd()) {
         if (!read)
-            state_.OpenFiles.close(state_.DatFileNo);
+            state_.DatFile.close();
         state_.LyricDataEnded = True;
         return true;
     }

@@ -12,15 +12,15 @@ bool beginsLyricLine(const std::string& line) {
 } // namespace
 
 bool LyricDataAtEnd(PlayerState& state) {
-    return state.HasLyric == False || state.OpenFiles.atEnd(state.DatFileNo);
+    return state.HasLyric == False || state.DatFile.atEnd();
 }
 
 bool ReadNextRecord(PlayerState& state) {
     state.RawRecord.clear();
-    if (!state.OpenFiles.isOpen(state.DatFileNo))
+    if (!state.DatFile.isOpen())
         return false;
-    while (state.RawRecord.empty() && !state.OpenFiles.atEnd(state.DatFileNo)) {
-        auto line = state.OpenFiles.readLine(state.DatFileNo);
+    while (state.RawRecord.empty() && !state.DatFile.atEnd()) {
+        auto line = state.DatFile.readLine();
         if (!line)
             return false;
         ConvertStr(*line, 0);
@@ -31,10 +31,10 @@ bool ReadNextRecord(PlayerState& state) {
 
 bool ReadNextLyricLine(PlayerState& state) {
     state.NextLine.clear();
-    if (!state.OpenFiles.isOpen(state.StrFileNo))
+    if (!state.StrFile.isOpen())
         return false;
-    while (!beginsLyricLine(state.NextLine) && !state.OpenFiles.atEnd(state.StrFileNo)) {
-        auto line = state.OpenFiles.readLine(state.StrFileNo);
+    while (!beginsLyricLine(state.NextLine) && !state.StrFile.atEnd()) {
+        auto line = state.StrFile.readLine();
         if (!line)
             return false;
         ConvertStr(*line, 0);

@@ -88,8 +88,8 @@ std::optional<QString> readLyricFiles(const lyricsource::TempoMap& tempo, const 
             out.titles.emplace_back();
         }
 
-    state.DatFileNo = state.OpenFiles.openForInput("Input.dat");
-    if (state.DatFileNo == 0 || !player::ReadNextRecord(state))
+    state.DatFile = player::LyricFile::read("Input.dat");
+    if (!state.DatFile.isOpen() || !player::ReadNextRecord(state))
         return QStringLiteral("the extractor wrote no timed records");
     state.Division = player::leadingNumber(state.RawRecord);
     if (state.Division < 4)

@@ -9,6 +9,7 @@
 // files (after decoding); they become text only where they are drawn.
 #include "Flag.h"
 #include "TextFileTable.h"
+#include "lyricdata/LyricFile.h"
 
 #include <QString>
 #include <array>
@@ -34,12 +35,12 @@ struct ModuleState {
     // The extractor's last reply was a success, so "Input.str" and "Input.tit" are usable.
     Flag16 HasLyric = False;
 
-    // The player's open files; the lyric loader keeps "Input.dat" and "Input.str" open in
-    // it until the next song is chosen.
+    // The player's open files.
     TextFileTable OpenFiles;
-    // Numbers in OpenFiles; 0 is none.
-    int16_t DatFileNo = 0;         // "Input.dat"
-    int16_t StrFileNo = 0;         // "Input.str"; only valid while HasLyric is True
+    // The lyric files as the loader read them, each with the place it is read at; not
+    // open before a song loads them.
+    LyricFile DatFile; // "Input.dat"
+    LyricFile StrFile; // "Input.str"; only valid while HasLyric is True
     int32_t LyricRowTop = 0;       // DisplayHeight - DisplayHeight \ 4
     Flag32 LyricDataEnded = False; // the end of "Input.dat" has been reached
 

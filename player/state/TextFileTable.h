@@ -1,6 +1,5 @@
 #pragma once
-// The player's open text files, addressed by small numbers as its shared state keeps
-// them (DatFileNo, StrFileNo). Files are read as bytes, one line at a time; a line ends
+// The player's open text files, addressed by small numbers. Files are read as bytes, one line at a time; a line ends
 // at LF, and a CR right before that LF belongs to the line end.
 #include <cstdint>
 #include <cstdio>

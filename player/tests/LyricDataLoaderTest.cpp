@@ -85,7 +85,7 @@ TEST_F(LyricDataLoader, WithoutLyricTheTitlesAreClearedAndThePathShown) {
     EXPECT_EQ(captions(), (std::vector<QString>{"song.kar", "", ""}));
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(panel.LblVersion->text(), "No MThd Found.");
-    EXPECT_EQ(state.StrFileNo, 0);
+    EXPECT_FALSE(state.StrFile.isOpen());
 }
 
 TEST_F(LyricDataLoader, OpensTheSongAndSetsUpThePositionDisplays) {
@@ -100,8 +100,8 @@ TEST_F(LyricDataLoader, OpensTheSongAndSetsUpThePositionDisplays) {
     EXPECT_EQ(state.Division, 480);
     EXPECT_EQ(state.TicksPer16th, 120);
     EXPECT_EQ(state.LyricDataEnded, False);
-    EXPECT_NE(state.DatFileNo, 0);
-    EXPECT_NE(state.StrFileNo, 0);
+    EXPECT_TRUE(state.DatFile.isOpen());
+    EXPECT_TRUE(state.StrFile.isOpen());
 }
 
 struct LimitCase {
@@ -131,7 +131,7 @@ TEST_P(LoadLimits, LengthAndDivision) {
     } else {
         EXPECT_EQ(panel.LblVersion->text(), c.message);
         EXPECT_FALSE(device.canPlay());
-        EXPECT_EQ(state.DatFileNo, 0);
+        EXPECT_FALSE(state.DatFile.isOpen());
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(LyricDataLoader, ASongTheDeviceCannotOpenLeavesEverythingClosed) {
     EXPECT_EQ(panel.ImgAuLed[1]->picture().toImage(), panel.ImgLedN->picture().toImage());
     EXPECT_EQ(state.IsStopped, True);
     EXPECT_EQ(state.IsPlaying, False);
-    EXPECT_EQ(state.DatFileNo, 0);
+    EXPECT_FALSE(state.DatFile.isOpen());
     EXPECT_EQ(device.log().back(), "close");
 
     device.failNextOpen("No SoundFont found: put a .sf2 or .sf3 file into the program's folder.");
@@ -209,7 +209,7 @@ TEST_F(LyricDataLoader, RewindReadsAheadTheFirstLyricLine) {
     EXPECT_EQ(panel.LblVersion->text(), "Ze Dazarav Uzadiz V208");
 
     // Rewinding again after reading on starts from the first byte once more.
-    state.OpenFiles.readLine(state.StrFileNo);
+    state.StrFile.readLine();
     EXPECT_EQ(panel.RewindLyric(), True);
     EXPECT_EQ(state.NextLine, "\\Hello");
 }
@@ -231,7 +231,7 @@ TEST_F(LyricDataLoader, RewindWithoutLyricTreatsTheRecordsAsEnded) {
     EXPECT_EQ(panel.RewindLyric(), True);
     EXPECT_EQ(panel.LblVersion->text(), "Without Lyric");
     EXPECT_EQ(state.LyricDataEnded, True);
-    EXPECT_FALSE(state.OpenFiles.atEnd(state.DatFileNo));
+    EXPECT_FALSE(state.DatFile.atEnd());
 }
 
 } // namespace

@@ -34,8 +34,8 @@ public:
         write("Input.dat", dat);
         write("Input.str", lines);
         state.HasLyric = player::True;
-        state.DatFileNo = state.OpenFiles.openForInput((dir_ / "Input.dat").string());
-        state.StrFileNo = state.OpenFiles.openForInput((dir_ / "Input.str").string());
+        state.DatFile = player::LyricFile::read((dir_ / "Input.dat").string());
+        state.StrFile = player::LyricFile::read((dir_ / "Input.str").string());
         state.Division = kDivision;
         state.TicksPer16th = kDivision / 4;
         state.LyricRowTop = kRowTop;
@@ -49,11 +49,11 @@ public:
         state_.LastRowUpper = player::True;
         state_.LineReady = player::False;
         state_.NeedNewLine = player::False;
-        state_.OpenFiles.rewind(state_.DatFileNo);
+        state_.DatFile.rewind();
         player::ReadNextRecord(state_);
         state_.LyricDataEnded = player::asFlag<player::Flag32>(player::LyricDataAtEnd(state_));
         player::SplitRecord(state_);
-        state_.OpenFiles.rewind(state_.StrFileNo);
+        state_.StrFile.rewind();
         player::ReadNextLyricLine(state_);
         state_.UpperRowY = state_.LyricRowTop;
         state_.LowerRowY = state_.LyricRowTop + 650;

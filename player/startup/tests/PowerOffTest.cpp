@@ -39,8 +39,8 @@ TEST(PowerOffTest, EmptiesTheWorkingFolderAndLeavesTheSongFolderAlone) {
     state.WorkFolder = QString::fromStdString(work.path().string());
     state.SongFolder = QString::fromStdString(songs.path().string());
     state.IsPlaying = True;
-    state.DatFileNo = state.OpenFiles.openForInput("Input.dat");
-    ASSERT_NE(state.DatFileNo, 0);
+    const int16_t dat = state.OpenFiles.openForInput("Input.dat");
+    ASSERT_NE(dat, 0);
     FakeDevice device;
     device.open("Input.bin");
     QWidget panel, lyric;
@@ -58,7 +58,7 @@ TEST(PowerOffTest, EmptiesTheWorkingFolderAndLeavesTheSongFolderAlone) {
     EXPECT_FALSE(device.canPlay());
     EXPECT_FALSE(state.IsPlaying);
     EXPECT_TRUE(state.IsStopped);
-    EXPECT_FALSE(state.OpenFiles.isOpen(state.DatFileNo));
+    EXPECT_FALSE(state.OpenFiles.isOpen(dat));
     EXPECT_FALSE(panel.isEnabled());
     EXPECT_FALSE(lyric.isEnabled());
     EXPECT_FALSE(Timer2.isTicking());

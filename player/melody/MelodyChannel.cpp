@@ -35,6 +35,12 @@ std::vector<int64_t> sortedUnique(std::vector<int64_t> values) {
 
 } // namespace
 
+MelodyFinding findMelodyChannel(std::span<const unsigned char> song,
+                                std::span<const int64_t> syllableTicks) {
+    const auto read = lyricsource::readMidiSong(song, lyricsource::ChannelEvents::Keep);
+    return read ? findMelodyChannel(*read, syllableTicks) : MelodyFinding{};
+}
+
 MelodyFinding findMelodyChannel(const lyricsource::MidiSong& song,
                                 std::span<const int64_t> syllableTicks) {
     MelodyFinding finding;

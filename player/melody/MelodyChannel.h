@@ -36,8 +36,11 @@ struct MelodyFinding {
 // does not find songs without a melody line: busy accompaniment meets most syllables too.
 inline constexpr double kLeastMelodyScore = 0.5;
 
-// The song must have been read with its channel events; syllableTicks are the ticks of the
-// lyric's syllables, in any order.
+// syllableTicks are the ticks of the lyric's syllables, in any order. Bytes that are no
+// Standard MIDI File have no melody channel.
+MelodyFinding findMelodyChannel(std::span<const unsigned char> song,
+                                std::span<const int64_t> syllableTicks);
+// The same for a song read with its channel events.
 MelodyFinding findMelodyChannel(const lyricsource::MidiSong& song,
                                 std::span<const int64_t> syllableTicks);
 

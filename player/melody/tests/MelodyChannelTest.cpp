@@ -50,13 +50,6 @@ std::vector<int64_t> everySixteenth(int64_t until) {
     return ticks;
 }
 
-lyricsource::MidiSong read(const MidiBuilder& builder) {
-    const auto bytes = builder.build();
-    auto song = lyricsource::readMidiSong(bytes, lyricsource::ChannelEvents::Keep);
-    EXPECT_TRUE(song);
-    return song.value_or(lyricsource::MidiSong{});
-}
-
 } // namespace
 
 TEST(MelodyChannel, ChoosesTheChannelWhoseNotesStartWithTheSyllables) {
@@ -116,17 +109,18 @@ TEST(MelodyChannel, ChoosesTheChannelWhoseNotesStartWithTheSyllables) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const MelodyFinding finding = findMelodyChannel(read(c.song), c.syllables);
+        const MelodyFinding finding = findMelodyChannel(c.song.build(), c.syllables);
         EXPECT_EQ(finding.channel, c.melody);
     }
 }
 
 TEST(MelodyChannel, ListsEveryChannelWithNotesTheChosenFirst) {
     const auto tune = beats();
-    const auto song = read(MidiBuilder(1, kQuarter)
-                               .track(notesAt(1, {0, 4 * kQuarter}, {48, 52, 55}, 4 * kQuarter))
-                               .track(notesAt(9, tune, {36}))
-                               .track(notesAt(0, tune, {67})));
+    const auto song = MidiBuilder(1, kQuarter)
+                          .track(notesAt(1, {0, 4 * kQuarter}, {48, 52, 55}, 4 * kQuarter))
+                          .track(notesAt(9, tune, {36}))
+                          .track(notesAt(0, tune, {67}))
+                          .build();
     const MelodyFinding finding = findMelodyChannel(song, tune);
     ASSERT_EQ(finding.channels.size(), 2u) << "the drums are no candidate";
     EXPECT_EQ(finding.channels[0].channel, 0);

@@ -14,15 +14,15 @@ constexpr int kQuarter = 480;
 constexpr int kSixteenth = kQuarter / 4;
 
 // Eight syllables, one a beat.
-std::vector<int64_t> beats(int count = 8) {
+std::vector<int64_t> beats() {
     std::vector<int64_t> ticks;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < 8; ++i)
         ticks.push_back(int64_t{i} * kQuarter);
     return ticks;
 }
 
 // Notes of `length` ticks on the channel, each chord's keys starting together at its tick.
-TrackBuilder notesAt(int channel, const std::vector<int64_t>& ticks, std::vector<int> chord,
+TrackBuilder notesAt(int channel, const std::vector<int64_t>& ticks, const std::vector<int>& chord,
                      int length = kSixteenth) {
     TrackBuilder t;
     int64_t at = 0;

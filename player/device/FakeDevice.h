@@ -26,7 +26,8 @@ public:
     // Raises the status tick as the device's timer would, if the interval is not 0.
     void tick();
 
-    // "open <file>", "close", "play from <n>", "pause", "stop"; short messages as
+    // "open <file>", "close", "play from <n>", "pause", "stop", "melody guide <channel or
+    // none> <normal, muted or solo>"; short messages as
     // "cc <channel> <controller> <value>" or "msg <status> <d1> <d2>".
     const std::vector<std::string>& log() const { return log_; }
     void clearLog() { log_.clear(); }
@@ -53,6 +54,7 @@ public:
     int32_t error() const override { return error_; }
     SongTime audibleTime() const override;
     int32_t millisecondsUntil(int64_t tick) const override;
+    void setMelodyGuide(std::optional<int> channel, MelodyGuide guide) override;
 
     int openOutput() override;
     void shortMessage(uint8_t status, uint8_t data1, uint8_t data2) override;

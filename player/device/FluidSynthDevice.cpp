@@ -117,6 +117,7 @@ FluidSynthDevice::FluidSynthDevice(Options options)
         error_ = 1;
         return;
     }
+    gate_ = std::make_unique<ChannelGate>(synth_.get());
     double rate = 44100;
     fluid_settings_getnum(settings_.get(), "synth.sample-rate", &rate);
     sampleRate_ = static_cast<int>(rate);
@@ -416,6 +417,8 @@ bool FluidSynthDevice::startPlayerAt(int64_t tick) {
     const std::lock_guard hold(renderLock_);
     player_.reset(new_fluid_player(synth_.get()));
     if (!player_ ||
+        fluid_player_set_playback_callback(player_.get(), &ChannelGate::passEvent, gate_.get()) !=
+            FLUID_OK ||
         fluid_player_add_mem(player_.get(), timing_->playable.data(), timing_->playable.size()) !=
             FLUID_OK ||
         fluid_player_set_tempo(player_.get(), FLUID_PLAYER_TEMPO_INTERNAL, tempo_) != FLUID_OK ||
@@ -584,6 +587,14 @@ int32_t FluidSynthDevice::millisecondsUntil(int64_t tick) const {
         return -1;
     const double ms = static_cast<double>(ahead) * tempo / timing_->division / 1000.0;
     return static_cast<int32_t>(std::min(ms, 3600000.0));
+}
+
+void FluidSynthDevice::setMelodyGuide(std::optional<int> channel, MelodyGuide guide) {
+    if (!gate_)
+        return;
+    // No event is on its way through the gate while the sound is not being rendered.
+    const std::lock_guard hold(renderLock_);
+    gate_->set(channel, guide);
 }
 
 int FluidSynthDevice::openOutput() {

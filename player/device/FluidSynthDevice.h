@@ -6,6 +6,7 @@
 // of them gets the same mix: reverb and chorus in, peaks held under full scale.
 #include "AudibleClock.h"
 #include "AudioOutput.h"
+#include "ChannelGate.h"
 #include "FluidHandles.h"
 #include "MidiOutput.h"
 #include "PeakLimiter.h"
@@ -83,6 +84,7 @@ public:
     int32_t error() const override { return error_; }
     SongTime audibleTime() const override;
     int32_t millisecondsUntil(int64_t tick) const override;
+    void setMelodyGuide(std::optional<int> channel, MelodyGuide guide) override;
 
     int openOutput() override;
     void shortMessage(uint8_t status, uint8_t data1, uint8_t data2) override;
@@ -151,6 +153,8 @@ private:
     int64_t quietSinceNanoseconds_ = 0;
 
     std::optional<SongTiming> timing_;
+    // Every event of the file player passes it; made with the synthesiser, outlives players.
+    std::unique_ptr<ChannelGate> gate_;
     FluidPlayer player_;
     Transport transport_ = Transport::Stopped;
     // Where the next play starts; while paused, exactly where the song is held.

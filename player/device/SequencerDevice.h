@@ -5,6 +5,8 @@
 // tick. Every call is made on the user-interface thread and returns at once, except open.
 //
 // Song time is in sixteenth notes: MIDI ticks x 4 / division, cut toward zero.
+#include "MelodyGuide.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -87,6 +89,11 @@ public:
     // Milliseconds until `tick` will be heard at the tempo now in force; 0 when it is heard
     // already, -1 when it cannot be told (nothing plays).
     virtual int32_t millisecondsUntil(int64_t tick) const = 0;
+
+    // The channel (0..15) that plays the song's melody, or none, and what is heard of it:
+    // muted leaves it out, solo plays it alone. Takes effect at once, also mid-note, and
+    // holds for every song until set again; without a melody channel every channel sounds.
+    virtual void setMelodyGuide(std::optional<int> channel, MelodyGuide guide) = 0;
 
     // 0, or not 0 once the device failed while a song was open (the synthesiser or the
     // sound output broke down). Reset by the next open.

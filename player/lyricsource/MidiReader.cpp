@@ -36,7 +36,8 @@ size_t dataBytes(unsigned char status) {
 
 class TrackReader {
 public:
-    TrackReader(std::span<const unsigned char> file, MidiSong& song) : file_(file), song_(song) {}
+    TrackReader(std::span<const unsigned char> file, MidiSong& song, ChannelEvents channelEvents)
+        : file_(file), song_(song), keepChannelEvents_(channelEvents == ChannelEvents::Keep) {}
 
     // Reads one track from its first event; returns where the next chunk may begin.
     size_t read(size_t start, size_t declaredEnd) {
@@ -70,11 +71,15 @@ public:
                 skip(*length);
             } else if (first & 0x80) {
                 ++at_;
-                if (first < 0xF0)
+                if (first < 0xF0) {
                     status = first;
+                    channelEvent(track, tick, status);
+                }
                 skip(dataBytes(first));
             } else if (status != 0) {
-                skip(dataBytes(status)); // running status: this byte is the first data byte
+                // Running status: this byte is the first data byte.
+                channelEvent(track, tick, status);
+                skip(dataBytes(status));
             } else {
                 ++at_; // a data byte with no status before it says nothing
             }
@@ -94,6 +99,18 @@ private:
                 return value;
         }
         return value; // a fifth byte is not read: the next event begins there
+    }
+
+    // The event's data bytes begin at at_; an event cut short by the file's end is not kept.
+    void channelEvent(Track& track, int64_t tick, unsigned char status) {
+        if (!keepChannelEvents_ || at_ + dataBytes(status) > file_.size())
+            return;
+        const auto channel = static_cast<uint8_t>(status & 0x0F);
+        const unsigned char first = file_[at_];
+        if ((status & 0xF0) == 0x90 && file_[at_ + 1] > 0)
+            track.notes.push_back({tick, channel, static_cast<uint8_t>(first & 0x7F)});
+        else if ((status & 0xF0) == 0xC0)
+            track.programs.push_back({tick, channel, static_cast<uint8_t>(first & 0x7F)});
     }
 
     void skip(size_t n) { at_ = std::min(file_.size(), at_ + std::min(n, file_.size())); }
@@ -122,12 +139,14 @@ private:
 
     std::span<const unsigned char> file_;
     MidiSong& song_;
+    bool keepChannelEvents_;
     size_t at_ = 0;
 };
 
 } // namespace
 
-std::optional<MidiSong> readMidiSong(std::span<const unsigned char> file) {
+std::optional<MidiSong> readMidiSong(std::span<const unsigned char> file,
+                                     ChannelEvents channelEvents) {
     if (file.size() < 14 || !tagAt(file, 0, "MThd"))
         return std::nullopt;
     MidiSong song;
@@ -137,7 +156,7 @@ std::optional<MidiSong> readMidiSong(std::span<const unsigned char> file) {
     const uint32_t headerLength = bigEndian(file, 4, 4);
     song.bodyStart = headerLength >= 6 && headerLength <= file.size() - 8 ? 8 + headerLength : 14;
 
-    TrackReader reader(file, song);
+    TrackReader reader(file, song, channelEvents);
     size_t at = song.bodyStart;
     while (at + 8 <= file.size()) {
         const size_t length = bigEndian(file, at + 4, 4);

@@ -1,9 +1,10 @@
 #pragma once
 // A lenient reader of Standard MIDI Files for what the lyric needs: every track's text,
-// lyric and name events and the song's tempo changes, each at its absolute tick. It reads
-// what players play and the extractor refuses: format 0 and 2, running status, more than
-// one end-of-track event in a track, chunk lengths that are too short or too long, a last
-// track cut short. It never fails inside a track: what cannot be read ends that track.
+// lyric and name events and the song's tempo changes, each at its absolute tick, and on
+// request the notes' starts and program changes, to tell which channel plays the tune. It
+// reads what players play and the extractor refuses: format 0 and 2, running status, more
+// than one end-of-track event in a track, chunk lengths that are too short or too long, a
+// last track cut short. It never fails inside a track: what cannot be read ends that track.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -23,9 +24,25 @@ struct MetaText {
     std::string bytes;
 };
 
+// A note-on with a velocity above 0; one of velocity 0 ends a note and is not kept.
+struct NoteStart {
+    int64_t tick = 0;
+    uint8_t channel = 0; // 0..15
+    uint8_t key = 0;
+};
+
+struct ProgramChange {
+    int64_t tick = 0;
+    uint8_t channel = 0;
+    uint8_t program = 0;
+};
+
 struct Track {
     std::string name;            // the first track name event's bytes
     std::vector<MetaText> texts; // text and lyric events, in the order of the file
+    // Only when the channel events were asked for; in the order of the file.
+    std::vector<NoteStart> notes;
+    std::vector<ProgramChange> programs;
 };
 
 struct Tempo {
@@ -42,7 +59,10 @@ struct MidiSong {
     std::vector<Tempo> tempi; // from every track, ordered by tick
 };
 
+enum class ChannelEvents { Skip, Keep };
+
 // No value when the bytes do not begin with a whole header chunk.
-std::optional<MidiSong> readMidiSong(std::span<const unsigned char> file);
+std::optional<MidiSong> readMidiSong(std::span<const unsigned char> file,
+                                     ChannelEvents channelEvents = ChannelEvents::Skip);
 
 } // namespace lyricsource

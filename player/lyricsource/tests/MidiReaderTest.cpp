@@ -106,3 +106,31 @@ TEST(MidiReader, RefusesOnlyAFileWithoutAHeaderChunk) {
     ASSERT_TRUE(headerOnly);
     EXPECT_TRUE(headerOnly->tracks.empty());
 }
+
+TEST(MidiReader, KeepsNoteStartsAndProgramsOnlyWhenAsked) {
+    TrackBuilder t;
+    t.program(0, 3, 66).noteOn(10, 3, 60, 100).raw(0, {64, 90});               // running status
+    t.raw(20, {60, 0}).noteOff(0, 3, 64).noteOn(5, 9, 36, 127).raw(0, {0xF8}); // real time
+    t.raw(0, {38, 80}).program(0, 4, 24); // the running status survives the real-time byte
+    t.bytes({0x00, 0x91, 0x40});          // a note cut short by the end of the file
+    const Bytes file = MidiBuilder(0).track(t).build();
+
+    const auto skipped = readMidiSong(file);
+    ASSERT_TRUE(skipped);
+    EXPECT_TRUE(skipped->tracks[0].notes.empty());
+    EXPECT_TRUE(skipped->tracks[0].programs.empty());
+
+    const auto kept = readMidiSong(file, ChannelEvents::Keep);
+    ASSERT_TRUE(kept);
+    std::vector<std::string> notes;
+    for (const NoteStart& n : kept->tracks[0].notes)
+        notes.push_back(std::to_string(n.tick) + ":" + std::to_string(n.channel) + ":" +
+                        std::to_string(n.key));
+    EXPECT_EQ(notes, (std::vector<std::string>{"10:3:60", "10:3:64", "35:9:36", "35:9:38"}))
+        << "a note-on of velocity 0 ends a note and starts none";
+    std::vector<std::string> programs;
+    for (const ProgramChange& p : kept->tracks[0].programs)
+        programs.push_back(std::to_string(p.tick) + ":" + std::to_string(p.channel) + ":" +
+                           std::to_string(p.program));
+    EXPECT_EQ(programs, (std::vector<std::string>{"0:3:66", "35:4:24"}));
+}

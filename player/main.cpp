@@ -10,7 +10,7 @@
 #include "forms/FrmLyric.h"
 #include "forms/FrmMain.h"
 #include "mpris/MprisService.h"
-#include "mpris/PanelRemote.h"
+#include "mpris/SessionRemote.h"
 #include "startup/RunningPlayer.h"
 #include "startup/SongFolderChoice.h"
 #include "startup/SoundStatus.h"
@@ -80,14 +80,7 @@ int main(int argc, char** argv) {
     if (!start.run())
         return EXIT_FAILURE;
 
-    // Song time as it is heard, as the panel shows it beside the progress bar.
-    player::PanelRemote remote(
-        panel, lyric, state, device,
-        {[&] {
-             return static_cast<qint64>(panel.songTimes().milliseconds(device.audibleTime().tick) *
-                                        1000);
-         },
-         [&] { return static_cast<qint64>(panel.songTimes().lengthMilliseconds() * 1000); }});
+    player::SessionRemote remote(panel, lyric, state, device);
     player::MprisService mpris(remote);
     if (auto problem = mpris.start(QDBusConnection::sessionBus()))
         std::fprintf(stderr, "%s\n", qPrintable(*problem));

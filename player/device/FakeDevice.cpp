@@ -106,12 +106,4 @@ int32_t FakeDevice::millisecondsUntil(int64_t tick) const {
     return tick <= audibleTime().tick ? 0 : -1;
 }
 
-void FakeDevice::setMelodyGuide(std::optional<int> channel, MelodyGuide guide) {
-    const char* state = guide == MelodyGuide::Muted  ? "muted"
-                        : guide == MelodyGuide::Solo ? "solo"
-                                                     : "normal";
-    log_.push_back("melody guide " + (channel ? std::to_string(*channel) : std::string("none")) +
-                   " " + state);
-}
-
 } // namespace player

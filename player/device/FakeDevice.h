@@ -26,8 +26,7 @@ public:
     // Raises the status tick as the device's timer would, if the interval is not 0.
     void tick();
 
-    // "open <file>", "close", "play from <n>", "pause", "stop", "melody guide <channel or
-    // none> <normal, muted or solo>"; short messages as
+    // "open <file>", "close", "play from <n>", "pause", "stop", "seek <tick>"; short messages as
     // "cc <channel> <controller> <value>" or "msg <status> <d1> <d2>".
     const std::vector<std::string>& log() const { return log_; }
     void clearLog() { log_.clear(); }
@@ -54,7 +53,13 @@ public:
     int32_t error() const override { return error_; }
     SongTime audibleTime() const override;
     int32_t millisecondsUntil(int64_t tick) const override;
-    void setMelodyGuide(std::optional<int> channel, MelodyGuide guide) override;
+    void setMelodyGuide(std::optional<int> channel, MelodyGuide guide) override {
+        melodyChannel_ = channel;
+        melodyGuide_ = guide;
+    }
+    // What the melody guide was set to last.
+    std::optional<int> melodyChannel() const { return melodyChannel_; }
+    MelodyGuide melodyGuide() const { return melodyGuide_; }
 
     int openOutput() override;
     void shortMessage(uint8_t status, uint8_t data1, uint8_t data2) override;
@@ -74,6 +79,8 @@ private:
     int32_t ticksPerSixteenth_ = 120;
     int64_t seekTick_ = -1; // the tick of the last seek while at its sixteenth
     double tempo_ = 1.0;
+    std::optional<int> melodyChannel_;
+    MelodyGuide melodyGuide_ = MelodyGuide::Normal;
     std::function<void()> tick_;
 };
 

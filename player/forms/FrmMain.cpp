@@ -28,6 +28,7 @@ FrmMain::FrmMain(PlayerState& state, SequencerDevice& device, MidiOutput& midiOu
     createControls();
     createShell();
     createPanel();
+    createSingerLamps();
 
     connect(TxtPathName, &TextBox::Change, this, &FrmMain::TxtPathName_Change);
     connect(CmdMess, &KeyUpButton::KeyUp, this, &FrmMain::CmdMess_KeyUp);
@@ -88,6 +89,57 @@ void FrmMain::createControls() {
         placeInTwips(ImgAuLed[i], 380 + 280 * static_cast<int>(i), 2040, 270, 135);
         ImgAuLed[i]->setPicture(ImgLedN->picture());
     }
+}
+
+// Over the foot of the speaker grille: the tempo when it is not the song's own, and the
+// melody guide's lamp (unlit as written, lit muted, amber alone).
+void FrmMain::createSingerLamps() {
+    QFont small = font();
+    small.setPointSize(7);
+    QPalette cyan = palette();
+    cyan.setColor(QPalette::WindowText, QColor(0x80, 0xFF, 0xFF));
+    LblTempo = new QLabel(this);
+    LblTempo->setAlignment(Qt::AlignCenter);
+    LblTempo->setFont(small);
+    LblTempo->setPalette(cyan);
+    placeInTwips(LblTempo, 7980, 1530, 855, 210);
+    LblMelody = new QLabel(QStringLiteral("MELODY"), this);
+    LblMelody->setAlignment(Qt::AlignCenter);
+    LblMelody->setFont(small);
+    QPalette grey = palette();
+    grey.setColor(QPalette::WindowText, QColor(0x90, 0x90, 0x90));
+    LblMelody->setPalette(grey);
+    placeInTwips(LblMelody, 7980, 1770, 855, 180);
+    ImgMelodyLed = new ImageBox(this);
+    placeInTwips(ImgMelodyLed, 8270, 1980, 270, 135);
+    connect(session_.get(), &PlayerSession::tempoChanged, this, &FrmMain::ShowTempo);
+    connect(session_.get(), &PlayerSession::melodyGuideChanged, this, &FrmMain::ShowMelodyGuide);
+    ShowTempo();
+    ShowMelodyGuide();
+}
+
+void FrmMain::ShowTempo() {
+    const int percent = session_->tempoPercent();
+    LblTempo->setText(percent == 100 ? QString() : QStringLiteral("%1 %").arg(percent));
+    LblTempo->setToolTip(
+        QStringLiteral("Tempo %1 % of the song's own ([ slower, ] faster)").arg(percent));
+}
+
+void FrmMain::ShowMelodyGuide() {
+    const MelodyGuide guide = session_->melodyGuide();
+    const std::optional<int> channel = session_->melodyChannel();
+    const bool acts = guide != MelodyGuide::Normal && channel;
+    ImgMelodyLed->setPicture(!acts                         ? ImgLedN->picture()
+                             : guide == MelodyGuide::Muted ? ImgLedS->picture()
+                                                           : lampPicture(QColor(255, 170, 0)));
+    const QString what = guide == MelodyGuide::Normal  ? QStringLiteral("as written")
+                         : guide == MelodyGuide::Muted ? QStringLiteral("muted")
+                                                       : QStringLiteral("alone");
+    const QString where = channel ? QStringLiteral("channel %1").arg(*channel + 1)
+                                  : QStringLiteral("no melody line found");
+    const QString tip = QStringLiteral("Melody guide: %1 (%2); G changes it").arg(what, where);
+    ImgMelodyLed->setToolTip(tip);
+    LblMelody->setToolTip(tip);
 }
 
 void FrmMain::AutoPlayOff() {

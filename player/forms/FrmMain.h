@@ -16,6 +16,7 @@
 #include "pictures/FrmPictList.h"
 #include "pipeline/ExtractorRun.h"
 #include "playback/Playback.h"
+#include "session/PlayerSession.h"
 #include "songlist/FrmFileList.h"
 #include "songlist/SongList.h"
 #include "startup/FirstActivation.h"
@@ -77,6 +78,12 @@ public:
     std::array<ImageBox*, 3> ImgAuLed{}; // the auto-play lamps, left to right
     ImageBox* ImgLedS = nullptr;         // hidden: the lit lamp picture
     ImageBox* ImgLedN = nullptr;         // hidden: the unlit lamp picture
+    // The tempo when it is not the song's own, and the melody guide's lamp with its caption.
+    QLabel* LblTempo = nullptr;
+    QLabel* LblMelody = nullptr;
+    ImageBox* ImgMelodyLed = nullptr;
+    void ShowTempo();
+    void ShowMelodyGuide();
 
     // Hidden lyric size controls, with the lamp of the automatic size.
     QPushButton* CmdUpSize = nullptr;
@@ -135,14 +142,9 @@ public:
     void PauseResume() override;
     void StopSong() override;
     void UpdateDeviceState(int32_t ignored) override;
-    void PreparePlayback(int32_t ignored);
-    void MarkStopped(int32_t ignored);
-    void Timer2_Timer();
-    void StatusTick();
-    // Raised when the transport flags were set from the device.
-    Playback& playback() { return *playback_; }
+    // Where play, seek, tempo, key and the lyric's timing happen.
+    PlayerSession& session() { return *session_; }
     StatusLine& statusLine() { return *statusLine_; }
-    const SongTimeDisplay& songTimes() const { return *songTimes_; }
 
     // The song list and auto-play.
     void CmdList_Click() override;
@@ -168,6 +170,8 @@ public:
     void CmdAbout_Click() override;
     void CmdBrowse_Click() override;
     void CmdTrans_Click() override;
+    // Made at its first use.
+    FrmTrans& transposeDialog();
     // "Refresh" of the song list window.
     void CmdRefresh_Click();
 
@@ -199,13 +203,15 @@ private:
     void createShell();
     void createPanel();
     void createOutline();
+    void createSingerLamps();
     void chooseFontSize();
     // The lyric and titles decoded in the song's encoding, or byte by byte for a legacy font.
     void applyLyricDecoding();
-    std::optional<lyricsource::TempoMap> songTempo() const;
+    QByteArray readPlayedSong() const;
+    // The song and its lyric are read: the session takes them up.
+    void songLoaded(const QByteArray& played);
     void playWithoutLyricData();
     bool workFolderFull() const;
-    void showSongTimes();
     void loadChosenSong();
     // A song the player cannot play: closed, its reason on the status line, and in
     // sequence or random play the next song follows as after a song's end.
@@ -223,10 +229,7 @@ private:
     SongEncodingChoice encodingChoice_;
 
     std::unique_ptr<BackgroundPictures> pictures_;
-    std::unique_ptr<Playback> playback_;
-    std::unique_ptr<SongList> songList_;
-    std::unique_ptr<LyricAdvance> lyricAdvance_;
-    std::unique_ptr<MainLoop> mainLoop_;
+    std::unique_ptr<PlayerSession> session_;
 
     StatusLine* statusLine_ = nullptr;
     std::unique_ptr<SongChooser> chooser_;

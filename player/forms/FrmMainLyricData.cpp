@@ -23,17 +23,19 @@ const QString kReady = QStringLiteral("Ze Dazarav Uzadiz V208");
 
 } // namespace
 
-// The song the device plays, read again for its tempo map: the times either side of the bar.
-void FrmMain::showSongTimes() {
+// The song the device plays, read again for its tempo map and its channels; empty when it
+// cannot be read.
+QByteArray FrmMain::readPlayedSong() const {
     QFile played(QStringLiteral("Input.bin"));
-    if (!played.open(QIODevice::ReadOnly) || played.size() > kMaxSongFileBytes) {
-        songTimes_->songClosed();
-        return;
-    }
-    const QByteArray bytes = played.readAll();
-    songTimes_->songOpened(std::span(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                     static_cast<size_t>(bytes.size())),
-                           state_.SongLength);
+    if (!played.open(QIODevice::ReadOnly) || played.size() > kMaxSongFileBytes)
+        return {};
+    return played.readAll();
+}
+
+void FrmMain::songLoaded(const QByteArray& played) {
+    session_->songLoaded(QDir(state_.SongFolder).filePath(trimSpaces(TxtPathName->text())),
+                         std::span(reinterpret_cast<const unsigned char*>(played.constData()),
+                                   static_cast<size_t>(played.size())));
 }
 
 void FrmMain::LoadLyricData() {
@@ -57,7 +59,14 @@ void FrmMain::LoadLyricData() {
     HScroll1->setValue(0);
     ProgressBar1->setRange(0, state_.SongLength + 1);
     ProgressBar1->setValue(0);
-    showSongTimes();
+    // The times either side of the bar.
+    const QByteArray played = readPlayedSong();
+    if (played.isEmpty())
+        songTimes_->songClosed();
+    else
+        songTimes_->songOpened(std::span(reinterpret_cast<const unsigned char*>(played.constData()),
+                                         static_cast<size_t>(played.size())),
+                               state_.SongLength);
 
     // On a full disk the extractor's files may be cut short (an empty "Input.dat" would
     // refuse the song for its division): the song plays, without lyric, and says why.
@@ -65,7 +74,8 @@ void FrmMain::LoadLyricData() {
         state_.DatFile = LyricFile::read("Input.dat");
     if (!state_.DatFile.isOpen()) {
         playWithoutLyricData();
-        songList_->songAccepted();
+        songLoaded(played);
+        session_->songList().songAccepted();
         return;
     }
     std::string divisionLine;
@@ -79,7 +89,7 @@ void FrmMain::LoadLyricData() {
         refuseSong(QStringLiteral("Error geting division."));
         return;
     }
-    songList_->songAccepted();
+    session_->songList().songAccepted();
     state_.TicksPer16th = state_.Division / 4;
 
     // The song's encoding is judged from all its lyric at once; one line is too short.
@@ -94,7 +104,7 @@ void FrmMain::LoadLyricData() {
         for (size_t i = 0; i < captions.size(); ++i) {
             if (!captions[i])
                 continue;
-            lyric_.setTitle(i, *captions[i], lyricAdvance_->decoding());
+            lyric_.setTitle(i, *captions[i], session_->lyric().decoding());
             lyric_.LblTit[i]->show();
             state_.TitlesVisible = True;
         }
@@ -109,6 +119,7 @@ void FrmMain::LoadLyricData() {
         lyric_.LblTit[0]->show();
         state_.TitlesVisible = True;
     }
+    songLoaded(played);
 }
 
 void FrmMain::refuseSong(const QString& reason) {
@@ -117,10 +128,10 @@ void FrmMain::refuseSong(const QString& reason) {
     state_.OpenFiles.closeAll();
     state_.DatFile.close();
     state_.StrFile.close();
-    playback_->markClosed();
+    session_->playback().markClosed();
     songTimes_->songClosed();
     LblVersion->setText(reason);
-    if (!songList_->moveOnAfterRefusal())
+    if (!session_->songList().moveOnAfterRefusal())
         AutoPlayOff();
 }
 
@@ -156,20 +167,9 @@ void FrmMain::playWithoutLyricData() {
     state_.TitlesVisible = True;
 }
 
-// The song as the device plays it; without a readable tempo the lyric counts no one in.
-std::optional<lyricsource::TempoMap> FrmMain::songTempo() const {
-    QFile song(QStringLiteral("Input.bin"));
-    if (!song.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = song.readAll();
-    return lyricsource::TempoMap::read({reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                        static_cast<size_t>(bytes.size())});
-}
-
 int16_t FrmMain::RewindLyric() {
     device_.setStartPosition(0);
-    lyricAdvance_->rewind();
-    lyricAdvance_->setTempoMap(songTempo());
+    session_->lyric().rewind();
     state_.NextTime = 0;
     state_.NextTick = 0;
     state_.LastRowUpper = True;

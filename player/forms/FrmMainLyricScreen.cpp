@@ -96,23 +96,23 @@ void FrmMain::NextEncoding() {
     QString status = encodingChoice_.chooseNext();
     applyLyricDecoding();
     // A legacy font makes its letters of the bytes themselves: say why nothing changes.
-    if (lyricAdvance_->decoding().byteGlyphs && !status.endsWith(u'.'))
+    if (session_->lyric().decoding().byteGlyphs && !status.endsWith(u'.'))
         status += QStringLiteral(" (the lyric font draws its own letters)");
     LblVersion->setText(status);
-    lyricAdvance_->redraw();
+    session_->lyric().redraw();
 }
 
 void FrmMain::applyLyricDecoding() {
     const LyricDecoding decoding{encodingChoice_.encoding(),
                                  !fontHasVietnameseLetters(lyric_.Image1->lyricFont())};
-    lyricAdvance_->setDecoding(decoding);
+    session_->lyric().setDecoding(decoding);
     lyric_.decodeTitles(decoding);
 }
 
 void FrmMain::ToggleLookAhead() {
-    lyricAdvance_->setLookAhead(!lyricAdvance_->lookAhead());
-    LblVersion->setText(lyricAdvance_->lookAhead() ? QStringLiteral("Next line early: ON")
-                                                   : QStringLiteral("Next line early: OFF"));
+    session_->lyric().setLookAhead(!session_->lyric().lookAhead());
+    LblVersion->setText(session_->lyric().lookAhead() ? QStringLiteral("Next line early: ON")
+                                                      : QStringLiteral("Next line early: OFF"));
 }
 
 void FrmMain::keyReleaseEvent(QKeyEvent* event) {

@@ -79,7 +79,8 @@ void FrmMain::createPanel() {
     for (QWidget* shown : std::initializer_list<QWidget*>{LblVersion, LblTitle, ProgressBar1,
                                                           LblSongPosition, LblSongLength})
         shown->raise();
-    connect(&playback(), &Playback::deviceStateUpdated, this, &FrmMain::RefreshTransportFaces);
+    connect(&session_->playback(), &Playback::deviceStateUpdated, this,
+            &FrmMain::RefreshTransportFaces);
     connect(CmdTrans, &QPushButton::clicked, this, &FrmMain::CmdTrans_Click);
 
     About = new FrmAbout(skinPicture(skin::SkinPicture::AboutPicture),
@@ -91,7 +92,7 @@ void FrmMain::createPanel() {
                                            PowerOff::Parts{*this, lyric_, {Timer2, Timer3}},
                                            [] { QCoreApplication::exit(0); });
     folderRefresh_ = std::make_unique<FolderRefresh>(
-        state_, device_, *playback_,
+        state_, device_, session_->playback(),
         FolderRefresh::Parts{*LblTitle, *TxtPathName, *FileListForm->FileList, *lyric_.Image1,
                              lyric_.LblTit},
         [this](const QString& text) { QMessageBox::critical(this, kTitle, text); },
@@ -100,7 +101,7 @@ void FrmMain::createPanel() {
     handOver_ = std::make_unique<SongHandOver>(
         state_,
         SongHandOver::Parts{*this, lyric_, *FileListForm->FileList, *TxtPathName, *LblVersion},
-        [this](bool playAtOnce) { songList_->chooseSelected(playAtOnce); });
+        [this](bool playAtOnce) { session_->songList().chooseSelected(playAtOnce); });
     createOutline();
 }
 
@@ -147,15 +148,19 @@ void FrmMain::CmdBrowse_Click() {
     browser_->CmdBrowse_Click();
 }
 
-void FrmMain::CmdTrans_Click() {
+FrmTrans& FrmMain::transposeDialog() {
     if (!FrmTransForm) {
         notebend_ = std::make_unique<NotebendLibrary>(state_.ProgramFolder.toStdString());
         FrmTransForm = new FrmTrans(
-            state_, device_, *playback_, *this,
+            state_, device_, session_->playback(), *this,
             FrmTrans::Panel{*LblVersion, *LblTitle, *TxtPathName, *HScroll1, *ProgressBar1},
             *notebend_, this);
     }
-    FrmTransForm->CmdTrans_Click();
+    return *FrmTransForm;
+}
+
+void FrmMain::CmdTrans_Click() {
+    transposeDialog().CmdTrans_Click();
 }
 
 void FrmMain::endSilently() {

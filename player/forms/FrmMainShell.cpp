@@ -44,21 +44,23 @@ void FrmMain::createShell() {
         this);
 
     FileListForm = new FrmFileList(this);
-    playback_ = std::make_unique<Playback>(
-        state_, device_, *Timer2, *LblVersion, *this, [this] { return RewindLyric(); },
-        [this] { pictures_->restartPictureTimer(); });
-    songList_ = std::make_unique<SongList>(state_, device_, *playback_, *FileListForm->FileList,
-                                           *TxtPathName, *Timer2, *this, *LblVersion, draw);
+    session_ = std::make_unique<PlayerSession>(
+        state_, device_,
+        PlayerSession::Parts{{*HScroll1, *ProgressBar1, *LblVersion, *Timer2, *this, *lyric_.Image1,
+                              lyric_.LblTit, *songTimes_},
+                             *FileListForm->FileList,
+                             *TxtPathName,
+                             *lyric_.Image1},
+        *this, *this, draw,
+        PlayerSession::Windows{[this] { return RewindLyric(); },
+                               [this] { pictures_->restartPictureTimer(); },
+                               [this](int shift) { transposeDialog().changeKeyTo(shift); },
+                               [this] { return FrmTransForm ? FrmTransForm->key() : 0; },
+                               [this] { NextEncoding(); }, [this] { ToggleLookAhead(); }});
     connect(FileListForm, &FrmFileList::songChosen, this,
-            [this](bool playAtOnce) { songList_->chooseSelected(playAtOnce); });
-    lyricAdvance_ = std::make_unique<LyricAdvance>(state_, *lyric_.Image1, *this, device_);
-    mainLoop_ = std::make_unique<MainLoop>(state_, device_,
-                                           MainLoop::Parts{*HScroll1, *ProgressBar1, *LblVersion,
-                                                           *Timer2, *this, *lyric_.Image1,
-                                                           lyric_.LblTit, *songTimes_},
-                                           *this, *playback_, *songList_, *lyricAdvance_);
-    device_.setStatusTickHandler([this] { StatusTick(); });
-    connect(Timer2, &FormTimer::Timer, this, &FrmMain::Timer2_Timer);
+            [this](bool playAtOnce) { session_->songList().chooseSelected(playAtOnce); });
+    device_.setStatusTickHandler([this] { session_->StatusTick(); });
+    connect(Timer2, &FormTimer::Timer, this, [this] { session_->playback().Timer2_Timer(); });
 
     CmdList = hiddenButton(QStringLiteral(" Song List "), this);
     connect(CmdList, &QPushButton::clicked, this, &FrmMain::CmdList_Click);
@@ -94,41 +96,29 @@ void FrmMain::createShell() {
 }
 
 void FrmMain::PlaySong() {
-    playback_->PlaySong();
+    session_->PlaySong();
 }
 void FrmMain::PauseResume() {
-    playback_->PauseResume();
+    session_->PauseResume();
 }
 void FrmMain::StopSong() {
-    playback_->StopSong();
+    session_->StopSong();
 }
 void FrmMain::UpdateDeviceState(int32_t ignored) {
-    playback_->UpdateDeviceState(ignored);
-}
-void FrmMain::PreparePlayback(int32_t ignored) {
-    playback_->PreparePlayback(ignored);
-}
-void FrmMain::MarkStopped(int32_t ignored) {
-    playback_->MarkStopped(ignored);
-}
-void FrmMain::Timer2_Timer() {
-    playback_->Timer2_Timer();
-}
-void FrmMain::StatusTick() {
-    mainLoop_->StatusTick();
+    session_->playback().UpdateDeviceState(ignored);
 }
 
 void FrmMain::CmdList_Click() {
     showCentred(FileListForm);
 }
 void FrmMain::CmdAuto_Click() {
-    songList_->CmdAuto_Click();
+    session_->songList().CmdAuto_Click();
 }
 void FrmMain::NextSong() {
-    songList_->NextSong();
+    session_->songList().NextSong();
 }
 void FrmMain::PrevSong() {
-    songList_->PrevSong();
+    session_->songList().PrevSong();
 }
 
 void FrmMain::ChangePicture(const std::string& CurLyr) {

@@ -58,7 +58,7 @@ void FrmMain::loadChosenSong() {
 
     device_.setTickInterval(0);
     device_.close();
-    playback_->markClosed();
+    session_->playback().markClosed();
     songTimes_->songClosed();
     state_.OpenFiles.closeAll();
     state_.DatFile.close();

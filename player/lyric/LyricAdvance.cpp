@@ -6,7 +6,9 @@
 #include "lyricdata/LyricReading.h"
 #include "lyricdata/LyricText.h"
 #include "lyricdata/SplitRecord.h"
+#include "lyricdata/TimedSyllables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace player {
@@ -311,6 +313,55 @@ void LyricAdvance::rewind() {
     lastLitTick_ = 0;
     dotsShown_ = 0;
     placesStale_ = false;
+}
+
+void LyricAdvance::jumpTo(SongTime at) {
+    if (state_.HasLyric == False || !state_.DatFile.isOpen() || !state_.StrFile.isOpen())
+        return;
+    std::vector<TimedSyllable> starts = timedSyllables(state_.DatFile);
+    std::erase_if(starts, [](const TimedSyllable& s) { return !beginsLine(s.syllable); });
+    const auto upper = [&](size_t line) { return starts[line].syllable.front() == '\\'; };
+    // The line being sung is the last one begun; the page holds the line before it too when
+    // that one opened the page on the upper row.
+    auto sung = std::find_if(starts.rbegin(), starts.rend(),
+                             [&](const TimedSyllable& s) { return s.tick <= at.tick; });
+    rewind();
+    canvas_.repaintPicture();
+    if (sung == starts.rend()) {
+        pendAt(0, 0);
+        state_.LastRowUpper = True;
+        state_.NeedNewLine = False;
+        return;
+    }
+    auto line = static_cast<size_t>(starts.rend() - sung) - 1;
+    if (!upper(line) && line > 0 && upper(line - 1))
+        --line;
+    pendAt(starts[line].datLine, line);
+    // Each call draws at most one line and lights what is due of it.
+    for (int drawn = 0; drawn < 2 && state_.NeedNewLine != False; ++drawn)
+        AdvanceLyric(at);
+}
+
+void LyricAdvance::pendAt(size_t datLine, size_t line) {
+    // The syllable before counts as the last lit one, for the countdown after a long wait.
+    lastLitTick_ = 0;
+    for (const TimedSyllable& before : timedSyllables(state_.DatFile))
+        if (before.datLine < datLine)
+            lastLitTick_ = before.tick;
+    state_.DatFile.seek(datLine);
+    readNextRecord();
+    SplitRecord(state_);
+    // The first lyric line is the first of its file that begins one; each after it is the
+    // next line of the file, as they are read ahead while the song plays.
+    state_.StrFile.rewind();
+    ReadNextLyricLine(state_);
+    if (line > 0) {
+        state_.StrFile.seek(state_.StrFile.tell() + line - 1);
+        readAheadLine();
+    }
+    state_.LastRowUpper = False;
+    state_.LineReady = False;
+    state_.NeedNewLine = True;
 }
 
 bool LyricAdvance::readNextRecord() {

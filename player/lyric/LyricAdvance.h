@@ -60,6 +60,11 @@ public:
     // The song starts again from its first line: nothing of it is on screen or lit.
     void rewind();
 
+    // The song was moved to `at`: the page sung there is drawn at once with its syllables lit
+    // as far as `at`, and the lyric goes on from there; before the first line, the screen is
+    // cleared and the lyric starts over.
+    void jumpTo(SongTime at);
+
     static const QColor kShadow;
     static const QColor kUnsung;
     static const QColor kSung;
@@ -91,6 +96,9 @@ private:
     // True when the lyric has just ended.
     bool readNextRecord();
     void fontFailure();
+    // The pending syllable becomes the record at `datLine`, the next line to draw the
+    // lyric line numbered `line` (from 0).
+    void pendAt(size_t datLine, size_t line);
 
     PlayerState& state_;
     LyricCanvas& canvas_;

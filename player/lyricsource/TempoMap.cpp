@@ -39,4 +39,18 @@ double TempoMap::milliseconds(int64_t tick) const {
     return static_cast<double>(products / division_ / 1000);
 }
 
+int64_t TempoMap::tickAt(double milliseconds) const {
+    if (!(milliseconds > 0))
+        return 0;
+    const long double products = static_cast<long double>(milliseconds) * 1000 * division_;
+    const auto after =
+        std::upper_bound(changes_.begin(), changes_.end(), products,
+                         [](long double p, const Change& c) { return p < c.products; });
+    const Change& in = *(after - 1);
+    // A time made from a tick comes back to that tick, though its digits were rounded.
+    constexpr long double kRounding = 1e-6L;
+    return in.tick +
+           static_cast<int64_t>((products - in.products) / in.microsPerQuarter + kRounding);
+}
+
 } // namespace lyricsource

@@ -14,6 +14,8 @@ public:
     static std::optional<TempoMap> read(std::span<const unsigned char> file);
 
     double milliseconds(int64_t tick) const;
+    // The tick heard at a time from the start, cut toward zero; 0 for a time before it.
+    int64_t tickAt(double milliseconds) const;
     // Ticks per quarter note.
     int32_t division() const { return division_; }
 

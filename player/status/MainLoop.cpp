@@ -10,10 +10,12 @@ constexpr int32_t kLongestShown = 32000; // the position displays' range
 
 } // namespace
 
-MainLoop::MainLoop(PlayerState& state, SequencerDevice& device, Parts parts, AutoPlayLamps& lamps,
-                   Playback& playback, SongList& songList, LyricAdvance& lyric)
-    : state_(state), device_(device), parts_(parts), lamps_(lamps), playback_(playback),
-      songList_(songList), lyric_(lyric), syllables_(state, device, lyric) {}
+MainLoop::MainLoop(PlayerState& state, SequencerDevice& device, const LyricClock& clock,
+                   Parts parts, AutoPlayLamps& lamps, Playback& playback, SongList& songList,
+                   LyricAdvance& lyric)
+    : state_(state), device_(device), clock_(clock), parts_(parts), lamps_(lamps),
+      playback_(playback), songList_(songList), lyric_(lyric),
+      syllables_(state, device, clock, lyric) {}
 
 void MainLoop::StatusTick() {
     if (device_.error() != 0) {
@@ -42,7 +44,16 @@ void MainLoop::StatusTick() {
     // the sound output's buffer; the lyric and the time shown take the time of what is heard.
     const SongTime heard = device_.audibleTime();
     parts_.times.showPosition(heard.tick);
-    lyric_.AdvanceLyric(heard);
+    lyric_.AdvanceLyric(clock_.at(heard.tick));
+    syllables_.aim();
+}
+
+void MainLoop::songMoved(SongTime to) {
+    if (to.sixteenths <= kLongestShown) {
+        parts_.HScroll1.setValue(to.sixteenths);
+        parts_.ProgressBar1.setValue(to.sixteenths);
+    }
+    parts_.times.showPosition(to.tick);
     syllables_.aim();
 }
 

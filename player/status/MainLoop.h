@@ -3,6 +3,7 @@
 // catches a device error, ends the song and applies the auto-play mode, or moves the
 // position displays and the lyric on. The lyric follows the song time being heard, and
 // between ticks the syllable timer lights each syllable as it is heard.
+#include "LyricClock.h"
 #include "device/SequencerDevice.h"
 #include "lyric/LyricAdvance.h"
 #include "lyric/LyricCanvas.h"
@@ -34,10 +35,12 @@ public:
         SongTimeDisplay& times; // the position as m:ss beside the bar
     };
 
-    MainLoop(PlayerState& state, SequencerDevice& device, Parts parts, AutoPlayLamps& lamps,
-             Playback& playback, SongList& songList, LyricAdvance& lyric);
+    MainLoop(PlayerState& state, SequencerDevice& device, const LyricClock& clock, Parts parts,
+             AutoPlayLamps& lamps, Playback& playback, SongList& songList, LyricAdvance& lyric);
 
     void StatusTick();
+    // The song was moved to `to`: the position shown and the syllable timer follow at once.
+    void songMoved(SongTime to);
 
 private:
     void deviceError();
@@ -47,6 +50,7 @@ private:
 
     PlayerState& state_;
     SequencerDevice& device_;
+    const LyricClock& clock_;
     Parts parts_;
     AutoPlayLamps& lamps_;
     Playback& playback_;

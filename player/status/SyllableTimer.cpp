@@ -17,8 +17,9 @@ constexpr int kLongestAimMs = 100;
 
 } // namespace
 
-SyllableTimer::SyllableTimer(PlayerState& state, SequencerDevice& device, LyricAdvance& lyric)
-    : state_(state), device_(device), lyric_(lyric) {
+SyllableTimer::SyllableTimer(PlayerState& state, SequencerDevice& device, const LyricClock& clock,
+                             LyricAdvance& lyric)
+    : state_(state), device_(device), clock_(clock), lyric_(lyric) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] { fire(); });
@@ -30,7 +31,7 @@ void SyllableTimer::aim() {
         timer_.stop();
         return;
     }
-    const int32_t ms = device_.millisecondsUntil(state_.NextTick);
+    const int32_t ms = clock_.millisecondsUntil(state_.NextTick);
     if (ms < 0) {
         timer_.stop();
         return;
@@ -41,7 +42,7 @@ void SyllableTimer::aim() {
 void SyllableTimer::fire() {
     if (state_.IsPlaying != True || device_.mode() != ModePlaying)
         return;
-    lyric_.AdvanceLyric(device_.audibleTime());
+    lyric_.AdvanceLyric(clock_.now());
     aim();
 }
 

@@ -43,6 +43,7 @@ FrmTrans::FrmTrans(PlayerState& state, SequencerDevice& device, Playback& playba
     connect(CmdOk, &QPushButton::clicked, this, &FrmTrans::CmdOk_Click);
     connect(CmdReset, &QPushButton::clicked, this, &FrmTrans::CmdReset_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmTrans::CmdCancel_Click);
+    connect(&panel_.TxtPathName, &TextBox::Change, this, [this] { key_ = 0; });
 }
 
 void FrmTrans::createControls() {
@@ -157,6 +158,7 @@ void FrmTrans::restoreUntransposed(SongPlace place) {
 }
 
 void FrmTrans::showKey(int shift) {
+    key_ = shift;
     const QString title = songTitle(panel_.TxtPathName.text());
     panel_.LblTitle.setText(shift == 0
                                 ? title
@@ -166,13 +168,24 @@ void FrmTrans::showKey(int shift) {
 }
 
 void FrmTrans::CmdOk_Click() {
+    transpose(chosenShift());
+}
+
+void FrmTrans::changeKeyTo(int shift) {
+    shift = std::clamp(shift, -kWidestShift, kWidestShift);
+    if (shift == 0)
+        CmdReset_Click();
+    else
+        transpose(shift);
+}
+
+void FrmTrans::transpose(int shift) {
     setEnabled(false);
     setWindowTitle(QStringLiteral("Working, please wait..."));
     AutoPlayOff(state_, lamps_);
     const SongPlace place = closeDevice();
 
     // The library always starts from the untransposed copy, so shifts never add up.
-    const int shift = chosenShift();
     const std::optional<int> result = notebend_.Transpose(shift, "Input.sng");
     if (!result) {
         panel_.LblVersion.setText(QStringLiteral("Transpose Error."));

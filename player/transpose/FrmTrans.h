@@ -51,6 +51,14 @@ public:
     // Half steps of the chosen option: 1 to 5 up, -1 to -5 down.
     int chosenShift() const;
 
+    // The key a singer steps to while the song plays: `shift` half steps from the song's own
+    // (within kWidestShift either way, as the transposer allows), going on from where the
+    // song is, as Ok and Reset do.
+    void changeKeyTo(int shift);
+    // The key in use, 0 for the song's own; back to 0 when another song is chosen.
+    int key() const { return key_; }
+    static constexpr int kWidestShift = 6;
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -72,12 +80,14 @@ private:
     void cannotOpen();
     // The title line shows the key in use, until the next song is loaded.
     void showKey(int shift);
+    void transpose(int shift);
 
     PlayerState& state_;
     SequencerDevice& device_;
     Playback& playback_;
     AutoPlayLamps& lamps_;
     Panel panel_;
+    int key_ = 0;
     NotebendLibrary& notebend_;
 };
 

@@ -84,7 +84,7 @@ protected:
     bool playUntil(const std::function<bool()>& reached) {
         for (int tick = 0; tick < 3000; ++tick) {
             device.render(100);
-            panel.StatusTick();
+            panel.session().StatusTick();
             if (reached())
                 return true;
         }

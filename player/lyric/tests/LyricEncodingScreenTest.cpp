@@ -121,7 +121,7 @@ TEST_P(LyricEncodingScreen, ShowsTheSongInItsScriptAndKeepsTheUsersChoice) {
     panel.PlaySong();
     for (int tick = 0; tick < 40 && state.LineReady == False; ++tick) {
         device.render(100);
-        panel.StatusTick();
+        panel.session().StatusTick();
     }
     ASSERT_NE(state.LineReady, False) << "the first line is drawn";
     saveShot("detected");

@@ -62,7 +62,7 @@ protected:
         while (played_ < ms) {
             device.render(100);
             played_ += 100;
-            panel.StatusTick();
+            panel.session().StatusTick();
         }
     }
 

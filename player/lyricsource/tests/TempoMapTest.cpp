@@ -22,8 +22,13 @@ TEST(TempoMap, AppliesTheChangesOfEveryTrackInTickOrder) {
     // holds until 960, then 250000.
     const Case cases[] = {{0, 0},      {240, 250},  {480, 500},  {481, 500 + 1000.0 / 480},
                           {720, 1000}, {960, 1300}, {1440, 1550}};
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(map->milliseconds(c.tick), c.ms) << c.tick;
+        // And back: a jump to a time lands on its tick.
+        EXPECT_EQ(map->tickAt(c.ms), c.tick) << c.ms;
+    }
+    EXPECT_EQ(map->tickAt(-5), 0);
+    EXPECT_EQ(map->tickAt(1550 + 125), 1440 + 240);
 }
 
 TEST(TempoMap, RefusesTimeCodeAndZeroDivisions) {

@@ -102,8 +102,10 @@ public:
     QLabel LblSongPosition;
     QLabel LblSongLength;
     player::SongTimeDisplay times{LblSongPosition, LblSongLength};
+    player::LyricClock clock{state, device};
     player::MainLoop status{
-        state, device,   {HScroll1, ProgressBar1, LblVersion, Timer2, panel, Image1, LblTit, times},
-        *this, playback, songList,
-        lyric};
+        state,    device,
+        clock,    {HScroll1, ProgressBar1, LblVersion, Timer2, panel, Image1, LblTit, times},
+        *this,    playback,
+        songList, lyric};
 };

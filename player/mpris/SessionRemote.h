@@ -1,38 +1,32 @@
 #pragma once
-// The remote's way into today's player: the panel's own routines, as if its faces were
-// clicked. Song time comes from outside (the song clock); until the player can seek or
-// change speed it reports a fixed rate of 1.0 and no seeking.
+// The remote's way into the player: the session's controls, as the keys and the panel's
+// faces use them; the open dialog's road for a song to open; the lyric screen's titles and
+// the lyric file for what is told of the song. Song time is as written (the song's own
+// tempo), as the panel shows it; the rate is the tempo.
 #include "RemoteControlled.h"
 #include "about/SongBrowser.h"
 #include "about/SongChooser.h"
 #include "device/SequencerDevice.h"
+#include "session/PlayerSession.h"
 #include "state/PlayerState.h"
-
-#include <functional>
 
 namespace player {
 
 class FrmMain;
 class FrmLyric;
 
-class PanelRemote : public RemoteControlled {
+class SessionRemote : public RemoteControlled {
     Q_OBJECT
 public:
-    struct SongClock {
-        std::function<qint64()> position; // microseconds of song time, 0..length
-        std::function<qint64()> length;   // microseconds; 0 when not known
-    };
-
-    PanelRemote(FrmMain& panel, FrmLyric& lyric, PlayerState& state, SequencerDevice& device,
-                SongClock clock);
+    SessionRemote(FrmMain& panel, FrmLyric& lyric, PlayerState& state, SequencerDevice& device);
 
     Status status() const override;
-    qint64 position() const override { return clock_.position(); }
-    qint64 length() const override { return clock_.length(); }
-    double rate() const override { return 1.0; }
-    double minimumRate() const override { return 1.0; }
-    double maximumRate() const override { return 1.0; }
-    bool canSeek() const override { return false; }
+    qint64 position() const override;
+    qint64 length() const override;
+    double rate() const override;
+    double minimumRate() const override;
+    double maximumRate() const override;
+    bool canSeek() const override;
     Song song() const override { return song_; }
 
     void play() override;
@@ -41,10 +35,9 @@ public:
     void stop() override;
     void next() override;
     void previous() override;
-    // The device starts only from a position it is given before play: no seeking yet.
-    void seek(qint64) override {}
-    void setPosition(qint64) override {}
-    void setRate(double) override {}
+    void seek(qint64 offset) override;
+    void setPosition(qint64 position) override;
+    void setRate(double rate) override;
     void openFile(const QString& path) override;
     void raise() override;
     void quit() override;
@@ -68,7 +61,7 @@ private:
     FrmLyric& lyric_;
     PlayerState& state_;
     SequencerDevice& device_;
-    SongClock clock_;
+    PlayerSession& session_;
     GivenSong given_;
     SongBrowser browser_;
     bool openWaiting_ = false;

@@ -1,4 +1,4 @@
-#include "PanelRemote.h"
+#include "SessionRemote.h"
 
 #include "LyricPlainText.h"
 #include "device/DeviceMode.h"
@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <cmath>
 
 namespace player {
 namespace {
@@ -29,14 +30,17 @@ QString lyricOfWorkFolder(const QString& workFolder, std::string_view encoding) 
 
 } // namespace
 
-PanelRemote::PanelRemote(FrmMain& panel, FrmLyric& lyric, PlayerState& state,
-                         SequencerDevice& device, SongClock clock)
-    : panel_(panel), lyric_(lyric), state_(state), device_(device), clock_(std::move(clock)),
+SessionRemote::SessionRemote(FrmMain& panel, FrmLyric& lyric, PlayerState& state,
+                             SequencerDevice& device)
+    : panel_(panel), lyric_(lyric), state_(state), device_(device), session_(panel.session()),
       browser_(state, panel, *panel.TxtPathName, *panel.FileListForm->FileList, given_) {
-    connect(panel_.TxtPathName, &TextBox::Change, this, &PanelRemote::songChosen);
+    connect(panel_.TxtPathName, &TextBox::Change, this, &SessionRemote::songChosen);
     // Queued: the device's state is announced before the loader has put up the titles.
-    connect(&panel_.playback(), &Playback::deviceStateUpdated, this,
-            &PanelRemote::deviceStateUpdated, Qt::QueuedConnection);
+    connect(&panel_.session().playback(), &Playback::deviceStateUpdated, this,
+            &SessionRemote::deviceStateUpdated, Qt::QueuedConnection);
+    connect(&session_, &PlayerSession::songMoved, this,
+            [this](int64_t milliseconds) { emit positionJumped(milliseconds * 1000); });
+    connect(&session_, &PlayerSession::tempoChanged, this, &RemoteControlled::rateChanged);
     // The start loaded the first song before there was a remote.
     status_ = status();
     if (!panel_.TxtPathName->text().isEmpty()) {
@@ -45,7 +49,7 @@ PanelRemote::PanelRemote(FrmMain& panel, FrmLyric& lyric, PlayerState& state,
     }
 }
 
-RemoteControlled::Status PanelRemote::status() const {
+RemoteControlled::Status SessionRemote::status() const {
     switch (device_.mode()) {
     case ModePlaying:
     case ModeSeeking:
@@ -57,64 +61,97 @@ RemoteControlled::Status PanelRemote::status() const {
     }
 }
 
-void PanelRemote::play() {
+qint64 SessionRemote::position() const {
+    return session_.positionMilliseconds() * 1000;
+}
+
+qint64 SessionRemote::length() const {
+    return session_.lengthMilliseconds() * 1000;
+}
+
+double SessionRemote::rate() const {
+    return session_.tempoPercent() / 100.0;
+}
+
+double SessionRemote::minimumRate() const {
+    return PlayerSession::kSlowestTempo / 100.0;
+}
+
+double SessionRemote::maximumRate() const {
+    return PlayerSession::kFastestTempo / 100.0;
+}
+
+bool SessionRemote::canSeek() const {
+    return device_.canPlay();
+}
+
+void SessionRemote::play() {
     // The Play face starts a paused song from its beginning; a remote's Play resumes it.
     if (status() == Status::Paused)
-        panel_.PauseResume();
+        session_.PauseResume();
     else
-        panel_.PlaySong();
+        session_.PlaySong();
 }
 
-void PanelRemote::pause() {
+void SessionRemote::pause() {
     if (status() == Status::Playing)
-        panel_.PauseResume();
+        session_.PauseResume();
 }
 
-void PanelRemote::playPause() {
-    if (status() == Status::Stopped)
-        panel_.PlaySong();
-    else
-        panel_.PauseResume();
+void SessionRemote::playPause() {
+    session_.playPause();
 }
 
-void PanelRemote::stop() {
-    panel_.StopSong();
+void SessionRemote::stop() {
+    session_.stop();
 }
 
-void PanelRemote::next() {
-    panel_.NextSong();
+void SessionRemote::next() {
+    session_.nextSong();
 }
 
-void PanelRemote::previous() {
-    panel_.PrevSong();
+void SessionRemote::previous() {
+    session_.previousSong();
+}
+
+void SessionRemote::seek(qint64 offset) {
+    session_.seekTo((position() + offset) / 1000);
+}
+
+void SessionRemote::setPosition(qint64 position) {
+    session_.seekTo(position / 1000);
+}
+
+void SessionRemote::setRate(double rate) {
+    session_.setTempoPercent(static_cast<int>(std::lround(rate * 100)));
 }
 
 // A burst of opens loads only the last: each would start the song pipeline afresh.
-void PanelRemote::openFile(const QString& path) {
+void SessionRemote::openFile(const QString& path) {
     given_.path = path;
     if (openWaiting_)
         return;
     openWaiting_ = true;
-    QTimer::singleShot(0, this, &PanelRemote::openWaitingFile);
+    QTimer::singleShot(0, this, &SessionRemote::openWaitingFile);
 }
 
-void PanelRemote::openWaitingFile() {
+void SessionRemote::openWaitingFile() {
     openWaiting_ = false;
     browser_.CmdBrowse_Click();
 }
 
-void PanelRemote::raise() {
+void SessionRemote::raise() {
     panel_.show();
     panel_.raise();
     panel_.activateWindow();
 }
 
 // Power-off ends the program: the remote's call is answered first.
-void PanelRemote::quit() {
+void SessionRemote::quit() {
     QTimer::singleShot(0, &panel_, [this] { panel_.CmdOff_Click(); });
 }
 
-void PanelRemote::songChosen() {
+void SessionRemote::songChosen() {
     Song chosen;
     chosen.number = song_.number + 1;
     chosen.path = chosenPath();
@@ -127,7 +164,7 @@ void PanelRemote::songChosen() {
 
 // What is known of the song grows once the extractor has answered (its title lines, its
 // lyric) and once the device has opened it (its length).
-void PanelRemote::deviceStateUpdated() {
+void SessionRemote::deviceStateUpdated() {
     if (const Status now = status(); now != status_) {
         status_ = now;
         emit statusChanged();
@@ -154,7 +191,7 @@ void PanelRemote::deviceStateUpdated() {
 }
 
 // A bare name is a song of the song folder; the open dialog gives whole paths.
-QString PanelRemote::chosenPath() const {
+QString SessionRemote::chosenPath() const {
     const QString chosen = trimSpaces(panel_.TxtPathName->text());
     return QFileInfo(QDir(state_.SongFolder).filePath(chosen)).absoluteFilePath();
 }

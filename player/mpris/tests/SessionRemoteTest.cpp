@@ -1,6 +1,6 @@
 // The remote's calls on today's panel: the real pipeline and extractor, the FluidSynth
 // device on a manual clock.
-#include "mpris/PanelRemote.h"
+#include "mpris/SessionRemote.h"
 
 #include "ManualClockDevice.h"
 #include "MidiBuilder.h"
@@ -14,11 +14,11 @@
 
 namespace {
 
-using player::PanelRemote;
+using player::SessionRemote;
 using Status = player::RemoteControlled::Status;
 namespace fs = std::filesystem;
 
-class PanelRemoteTest : public PlayerFixture<ManualClockDevice> {
+class SessionRemoteTest : public PlayerFixture<ManualClockDevice> {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
@@ -31,12 +31,11 @@ protected:
         return waitFor([&] { return panel.LblVersion->text() != "Loading. Please wait..."; });
     }
 
-    PanelRemote remote{
-        panel, lyric, state, device, {[] { return qint64{0}; }, [] { return qint64{0}; }}};
+    SessionRemote remote{panel, lyric, state, device};
 };
 
-TEST_F(PanelRemoteTest, TheLoadedSongIsDescribedFromItsTitlesAndLyric) {
-    QSignalSpy changed(&remote, &PanelRemote::songChanged);
+TEST_F(SessionRemoteTest, TheLoadedSongIsDescribedFromItsTitlesAndLyric) {
+    QSignalSpy changed(&remote, &SessionRemote::songChanged);
     panel.TxtPathName->setText("song.kar");
     EXPECT_EQ(remote.song().number, 1u);
     EXPECT_EQ(remote.song().title, "song"); // the file's name until the extractor answers
@@ -52,30 +51,30 @@ TEST_F(PanelRemoteTest, TheLoadedSongIsDescribedFromItsTitlesAndLyric) {
     EXPECT_GE(changed.count(), 2);
 }
 
-TEST_F(PanelRemoteTest, PlayResumesAPausedSongWhereTheFaceWouldRestartIt) {
+TEST_F(SessionRemoteTest, PlayResumesAPausedSongWhereTheFaceWouldRestartIt) {
     panel.TxtPathName->setText("song.kar");
     ASSERT_TRUE(loaded());
-    QSignalSpy changed(&remote, &PanelRemote::statusChanged);
+    QSignalSpy changed(&remote, &SessionRemote::statusChanged);
     // Each step is announced once the panel has settled.
-    const auto step = [&](void (PanelRemote::*action)(), Status expected) {
+    const auto step = [&](void (SessionRemote::*action)(), Status expected) {
         const auto before = changed.count();
         (remote.*action)();
         EXPECT_EQ(remote.status(), expected);
         EXPECT_TRUE(waitFor([&] { return changed.count() == before + 1; }));
     };
 
-    step(&PanelRemote::play, Status::Playing);
+    step(&SessionRemote::play, Status::Playing);
     device.render(1000);
-    step(&PanelRemote::pause, Status::Paused);
+    step(&SessionRemote::pause, Status::Paused);
     const int32_t pausedAt = device.position();
     ASSERT_GT(pausedAt, 0);
-    step(&PanelRemote::play, Status::Playing);
+    step(&SessionRemote::play, Status::Playing);
     EXPECT_GE(device.position(), pausedAt);
-    step(&PanelRemote::playPause, Status::Paused);
-    step(&PanelRemote::playPause, Status::Playing);
+    step(&SessionRemote::playPause, Status::Paused);
+    step(&SessionRemote::playPause, Status::Playing);
 }
 
-TEST_F(PanelRemoteTest, OpeningASongElsewhereMakesItsFolderTheSongFolder) {
+TEST_F(SessionRemoteTest, OpeningASongElsewhereMakesItsFolderTheSongFolder) {
     testkit::TempDir elsewhere;
     testkit::writeBytes(elsewhere / "first.kar", fixtures::songWithLyric());
     testkit::writeBytes(elsewhere / "last.kar", fixtures::songWithLyric());

@@ -5,7 +5,6 @@
 #include "widgets/Twips.h"
 
 #include <QFontDatabase>
-#include <QKeyEvent>
 #include <cmath>
 
 namespace player {
@@ -115,13 +114,30 @@ void FrmMain::ToggleLookAhead() {
                                                    : QStringLiteral("Next line early: OFF"));
 }
 
-void FrmMain::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_E && !event->isAutoRepeat())
-        NextEncoding();
-    else if (event->key() == Qt::Key_L && !event->isAutoRepeat())
-        ToggleLookAhead();
+void FrmMain::toggleFullScreen() {
+    const bool small = state_.SmallScreen != False;
+    if (!small && state_.FullHeight == state_.SmallHeight && state_.FullWidth == state_.SmallWidth)
+        return;
+    // Unlike the picture list's size button this keeps the song playing, so the lines on
+    // screen move to the rows of the new size.
+    if (small)
+        SetDisplaySize(False, state_.FullHeight, state_.FullWidth);
     else
-        QWidget::keyReleaseEvent(event);
+        SetDisplaySize(True, state_.SmallHeight, state_.SmallWidth);
+    state_.SmallScreen = small ? False : True;
+    lyricAdvance_->placeRows();
+}
+
+void FrmMain::toggleKeyHelp() {
+    lyric_.KeyHelp->toggle();
+    if (lyric_.KeyHelp->isVisible()) {
+        lyric_.raise();
+        lyric_.activateWindow();
+    }
+}
+
+bool FrmMain::keyHelpShown() const {
+    return lyric_.KeyHelp->isVisible();
 }
 
 void FrmMain::CmdUpSize_Click() {

@@ -140,7 +140,7 @@ public:
     // follows the new size at once.
     void toggleFullScreen() override;
     // F1: the key help on the lyric screen, which takes the keys while it shows so that
-    // Escape closes it there.
+    // Escape closes it there; the panel steps aside meanwhile.
     void toggleKeyHelp() override;
     bool keyHelpShown() const override;
 
@@ -252,6 +252,7 @@ private:
     std::unique_ptr<SongTimeDisplay> songTimes_;
     std::unique_ptr<SingerControls> panelControls_;
     SingerKeys* keys_ = nullptr;
+    bool panelHiddenForHelp_ = false;
 };
 
 } // namespace player

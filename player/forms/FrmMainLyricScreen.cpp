@@ -6,6 +6,7 @@
 
 #include <QFontDatabase>
 #include <cmath>
+#include <utility>
 
 namespace player {
 namespace {
@@ -131,8 +132,14 @@ void FrmMain::toggleFullScreen() {
 void FrmMain::toggleKeyHelp() {
     lyric_.KeyHelp->toggle();
     if (lyric_.KeyHelp->isVisible()) {
-        lyric_.raise();
+        // The panel floats in the middle of the lyric screen, over the help: it makes room as
+        // for a click on the lyric screen, and comes back when the help closes. The keys go
+        // to the lyric screen, where Escape closes the help.
+        panelHiddenForHelp_ = isVisible();
+        hide();
         lyric_.activateWindow();
+    } else if (std::exchange(panelHiddenForHelp_, false)) {
+        show();
     }
 }
 

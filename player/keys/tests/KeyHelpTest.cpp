@@ -73,13 +73,21 @@ TEST_F(KeyHelp, ClosesOnF1OrEscapeFromEitherWindow) {
         {"F1 on the panel, F1 on the lyric screen", &panel, Qt::Key_F1, &lyric, Qt::Key_F1},
         {"F1 on the panel, Escape on the lyric screen", &panel, Qt::Key_F1, &lyric, Qt::Key_Escape},
     };
+    panel.show();
     for (const auto& [name, openOn, open, closeOn, close] : ways) {
         SCOPED_TRACE(name);
         QTest::keyClick(openOn, open);
         EXPECT_TRUE(lyric.KeyHelp->isVisible());
+        EXPECT_FALSE(panel.isVisible()) << "the panel would hide the middle of the help";
         QTest::keyClick(closeOn, close);
         EXPECT_FALSE(lyric.KeyHelp->isVisible());
+        EXPECT_TRUE(panel.isVisible()) << "the panel comes back";
     }
+    // A panel the singer had hidden stays hidden.
+    panel.hide();
+    QTest::keyClick(&lyric, Qt::Key_F1);
+    QTest::keyClick(&lyric, Qt::Key_F1);
+    EXPECT_FALSE(panel.isVisible());
     // With the help closed, Escape on the lyric screen changes nothing.
     QTest::keyClick(&lyric, Qt::Key_Escape);
     EXPECT_FALSE(lyric.KeyHelp->isVisible());

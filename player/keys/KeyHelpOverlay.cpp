@@ -30,7 +30,6 @@ QLabel* label(const QString& text, const QColor& colour, bool bold, QWidget* par
         font.setBold(true);
         shown->setFont(font);
     }
-    shown->setAttribute(Qt::WA_TransparentForMouseEvents);
     return shown;
 }
 
@@ -38,6 +37,8 @@ QLabel* label(const QString& text, const QColor& colour, bool bold, QWidget* par
 
 KeyHelpOverlay::KeyHelpOverlay(QWidget* screen) : QWidget(screen) {
     setObjectName(QStringLiteral("KeyHelp"));
+    // A click or double click on the help still hides or brings back the panel.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     // The rows in the middle of the screen, the panel drawn just around them.
     auto* across = new QHBoxLayout(this);
     auto* down = new QVBoxLayout;

@@ -3,7 +3,6 @@
 #include "pictures/BuiltInPictures.h"
 #include "widgets/Twips.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <utility>
@@ -52,6 +51,7 @@ FrmLyric::FrmLyric(QWidget* parent) : QWidget(parent) {
         label->hide();
         LblTit[i] = label;
     }
+    KeyHelp = new KeyHelpOverlay(this);
 }
 
 void FrmLyric::showMaximised() {
@@ -76,15 +76,6 @@ void FrmLyric::mouseReleaseEvent(QMouseEvent* event) {
 void FrmLyric::mouseDoubleClickEvent(QMouseEvent*) {
     endsDoubleClick_ = true;
     emit DblClick();
-}
-
-void FrmLyric::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_E && !event->isAutoRepeat())
-        emit EncodingKey();
-    else if (event->key() == Qt::Key_L && !event->isAutoRepeat())
-        emit LookAheadKey();
-    else
-        QWidget::keyReleaseEvent(event);
 }
 
 void FrmLyric::setTitle(size_t i, std::string bytes, const LyricDecoding& decoding) {

@@ -2,6 +2,7 @@
 // The lyric screen: a borderless black window that fills the screen, with the background
 // picture Image1 stretched over it, three title lines near the top, and the lyric drawn
 // straight onto the picture in its lower quarter.
+#include "keys/KeyHelpOverlay.h"
 #include "lyric/LyricDecoding.h"
 #include "lyric/PictureCanvas.h"
 #include "widgets/ImageBox.h"
@@ -24,6 +25,7 @@ public:
     ImageBox* Image3 = nullptr;      // hidden: a plain colour background
     // The title labels LblTit(0) to LblTit(2), top to bottom; hidden at start.
     std::array<QLabel*, 3> LblTit{};
+    KeyHelpOverlay* KeyHelp = nullptr; // the singer's keys, over the lyric; hidden at start
 
     // Fills the screen the window is on.
     void showMaximised();
@@ -42,17 +44,12 @@ signals:
     // double click brought.
     void Click();
     void DblClick();
-    // The key that steps through the lyric's encodings.
-    void EncodingKey();
-    // The key that switches the next line's early drawing on and off.
-    void LookAheadKey();
 
 protected:
     // The picture and the titles leave the mouse to the window.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     struct TitleBytes {

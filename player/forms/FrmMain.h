@@ -8,6 +8,8 @@
 #include "device/MidiOutput.h"
 #include "device/SequencerDevice.h"
 #include "encoding/SongEncodingChoice.h"
+#include "keys/ScreenKeys.h"
+#include "keys/SingerKeys.h"
 #include "lyric/LyricAdvance.h"
 #include "panel/FaceActions.h"
 #include "panel/PanelFaces.h"
@@ -55,7 +57,8 @@ class FrmMain : public QWidget,
                 public AutoPlayLamps,
                 public LyricAdvanceHost,
                 public FaceActions,
-                public StartupHost {
+                public StartupHost,
+                public ScreenKeys {
     Q_OBJECT
 public:
     FrmMain(PlayerState& state, SequencerDevice& device, MidiOutput& midiOut, FrmLyric& lyric,
@@ -137,6 +140,17 @@ public:
     // each line shortly before it is sung; kept for the session.
     void ToggleLookAhead();
 
+    // The singer's keys on the panel and the lyric screen ask these controls. Until they are
+    // given, the panel answers E and L itself.
+    void setSingerControls(SingerControls& controls) { keys_->setControls(controls); }
+    // F11: the lyric screen full screen or its 640x480 window, the song playing on; the lyric
+    // follows the new size at once.
+    void toggleFullScreen() override;
+    // F1: the key help on the lyric screen, which takes the keys while it shows so that
+    // Escape closes it there; the panel steps aside meanwhile.
+    void toggleKeyHelp() override;
+    bool keyHelpShown() const override;
+
     // The transport.
     void PlaySong() override;
     void PauseResume() override;
@@ -196,7 +210,6 @@ protected:
     // However the panel is closed (Escape on its outline, the window manager), the player
     // ends through the power-off: a player left playing without its panel cannot be reached.
     void closeEvent(QCloseEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void createControls();
@@ -240,6 +253,9 @@ private:
     std::unique_ptr<FirstActivation> firstActivation_;
     std::unique_ptr<SongHandOver> handOver_;
     std::unique_ptr<SongTimeDisplay> songTimes_;
+    std::unique_ptr<SingerControls> panelControls_;
+    SingerKeys* keys_ = nullptr;
+    bool panelHiddenForHelp_ = false;
 };
 
 } // namespace player

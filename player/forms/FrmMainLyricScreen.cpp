@@ -5,8 +5,8 @@
 #include "widgets/Twips.h"
 
 #include <QFontDatabase>
-#include <QKeyEvent>
 #include <cmath>
+#include <utility>
 
 namespace player {
 namespace {
@@ -115,13 +115,36 @@ void FrmMain::ToggleLookAhead() {
                                                       : QStringLiteral("Next line early: OFF"));
 }
 
-void FrmMain::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_E && !event->isAutoRepeat())
-        NextEncoding();
-    else if (event->key() == Qt::Key_L && !event->isAutoRepeat())
-        ToggleLookAhead();
+void FrmMain::toggleFullScreen() {
+    const bool small = state_.SmallScreen != False;
+    if (!small && state_.FullHeight == state_.SmallHeight && state_.FullWidth == state_.SmallWidth)
+        return;
+    // Unlike the picture list's size button this keeps the song playing, so the lines on
+    // screen move to the rows of the new size.
+    if (small)
+        SetDisplaySize(False, state_.FullHeight, state_.FullWidth);
     else
-        QWidget::keyReleaseEvent(event);
+        SetDisplaySize(True, state_.SmallHeight, state_.SmallWidth);
+    state_.SmallScreen = small ? False : True;
+    lyricAdvance_->placeRows();
+}
+
+void FrmMain::toggleKeyHelp() {
+    lyric_.KeyHelp->toggle();
+    if (lyric_.KeyHelp->isVisible()) {
+        // The panel floats in the middle of the lyric screen, over the help: it makes room as
+        // for a click on the lyric screen, and comes back when the help closes. The keys go
+        // to the lyric screen, where Escape closes the help.
+        panelHiddenForHelp_ = isVisible();
+        hide();
+        lyric_.activateWindow();
+    } else if (std::exchange(panelHiddenForHelp_, false)) {
+        show();
+    }
+}
+
+bool FrmMain::keyHelpShown() const {
+    return lyric_.KeyHelp->isVisible();
 }
 
 void FrmMain::CmdUpSize_Click() {

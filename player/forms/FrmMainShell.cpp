@@ -2,6 +2,7 @@
 // status tick, each a piece of its own that the panel holds and passes its controls to.
 #include "FrmLyric.h"
 #include "FrmMain.h"
+#include "PanelSingerControls.h"
 #include "random/RandomPick.h"
 #include "widgets/Twips.h"
 
@@ -91,8 +92,12 @@ void FrmMain::createShell() {
     // panel back.
     connect(&lyric_, &FrmLyric::Click, this, &QWidget::hide);
     connect(&lyric_, &FrmLyric::DblClick, this, &QWidget::show);
-    connect(&lyric_, &FrmLyric::EncodingKey, this, &FrmMain::NextEncoding);
-    connect(&lyric_, &FrmLyric::LookAheadKey, this, &FrmMain::ToggleLookAhead);
+
+    // One table of keys for both windows.
+    panelControls_ = std::make_unique<PanelSingerControls>(*this);
+    keys_ = new SingerKeys(*panelControls_, *this, this);
+    installEventFilter(keys_);
+    lyric_.installEventFilter(keys_);
 }
 
 void FrmMain::PlaySong() {

@@ -228,6 +228,20 @@ void LyricAdvance::redraw() {
     drawLines(true);
 }
 
+void LyricAdvance::placeRows() {
+    const int32_t shift = state_.LyricRowTop - state_.UpperRowY;
+    state_.UpperRowY += shift;
+    state_.LowerRowY += shift;
+    for (DrawnLine& line : onScreen_)
+        line.rowTop += shift;
+    if (onScreen_.empty() || state_.TitlesVisible != False)
+        return;
+    // The new size erased the screen or is about to: drawn now, a paused song shows its page.
+    canvas_.repaintPicture();
+    drawLines(true);
+    placesStale_ = false;
+}
+
 void LyricAdvance::restore() {
     if (onScreen_.empty() || screenKept())
         return;

@@ -57,6 +57,11 @@ public:
     // The song's tempo, for counting the singer in after a long wait; none, no countdown.
     void setTempoMap(std::optional<lyricsource::TempoMap> tempo) { tempo_ = std::move(tempo); }
 
+    // The lyric screen changed size while a song may be playing: the rows move to the new
+    // LyricRowTop and the lines of the page are drawn there again, centred for the new
+    // width. After the song's end or stop the titles stand there and nothing is drawn.
+    void placeRows();
+
     // The song starts again from its first line: nothing of it is on screen or lit.
     void rewind();
 

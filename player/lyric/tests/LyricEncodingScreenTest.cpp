@@ -10,7 +10,7 @@
 #include "device/SoundFontChoice.h"
 #include "encoding/EncodingStore.h"
 
-#include <QKeyEvent>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 
@@ -106,10 +106,7 @@ protected:
                                        QString::fromUtf8(moment)));
     }
 
-    void pressE(QWidget& window) {
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
-        QCoreApplication::sendEvent(&window, &release);
-    }
+    void pressE(QWidget& window) { QTest::keyClick(&window, Qt::Key_E); }
 };
 
 TEST_P(LyricEncodingScreen, ShowsTheSongInItsScriptAndKeepsTheUsersChoice) {

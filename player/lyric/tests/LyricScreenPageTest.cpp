@@ -1,14 +1,15 @@
 // The lyric screen through the panel, on a song built in code that goes through the real
 // extractor and plays on the manual-clock synthesiser: a picture change mid-song leaves
-// the page as it was, the key L draws the next line early, and a long intro counts the
-// singer in. Song time moves only as far as each step renders.
+// the page as it was, the key L draws the next line early, F11 moves the page with the
+// screen's size, and a long intro counts the singer in. Song time moves only as far as each step
+// renders.
 #include "ManualClockDevice.h"
 #include "MidiBuilder.h"
 #include "PlayerFixture.h"
 #include "device/SoundFontChoice.h"
 #include "lyric/LyricAdvance.h"
 
-#include <QKeyEvent>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 
@@ -92,10 +93,7 @@ protected:
                                   .arg(QString::fromUtf8(folder), QString::fromUtf8(moment)));
     }
 
-    void pressL(QWidget& window) {
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_L, Qt::NoModifier, QStringLiteral("l"));
-        QCoreApplication::sendEvent(&window, &release);
-    }
+    void pressL(QWidget& window) { QTest::keyClick(&window, Qt::Key_L); }
 
     int played_ = 0;
 };
@@ -137,6 +135,32 @@ TEST_F(LyricScreenPage, KeyLDrawsTheNextLineWhileTheLineBeforeIsSung) {
 
     pressL(panel);
     EXPECT_EQ(panel.LblVersion->text(), QStringLiteral("Next line early: OFF"));
+}
+
+// F11 keeps the song playing, so the lines on screen move to the rows of the new size at
+// once: a paused song shows its page too, and none is left below a smaller window's edge.
+TEST_F(LyricScreenPage, F11MovesThePageToTheRowsOfTheNewSize) {
+    state.SmallWidth = 640 * 15;
+    state.SmallHeight = 480 * 15;
+    playTo(12700); // "one" and "two" lit on the upper row
+    const int32_t fullRow = state.UpperRowY;
+
+    for (const char* size : {"f11-window", "f11-full"}) {
+        SCOPED_TRACE(size);
+        QTest::keyClick(&lyric, Qt::Key_F11);
+        EXPECT_EQ(lyric.Image1->surface().size(), lyric.size());
+        EXPECT_EQ(state.UpperRowY, state.LyricRowTop);
+        EXPECT_EQ(state.LowerRowY, state.LyricRowTop + 650);
+        EXPECT_GT(upperRow(LyricAdvance::kSung), 0) << "before the next tick";
+        EXPECT_GT(upperRow(LyricAdvance::kUnsung), 0);
+        saveShot(size);
+    }
+    EXPECT_EQ(state.UpperRowY, fullRow);
+
+    QTest::keyClick(&lyric, Qt::Key_F11);
+    playTo(14000); // the song goes on in the window: "/four" drawn and lit under the line
+    EXPECT_GT(lowerRow(LyricAdvance::kSung), 0);
+    EXPECT_LE((state.LowerRowY + 650) / 15, lyric.height());
 }
 
 TEST_F(LyricScreenPage, ALongIntroCountsTheSingerIn) {

@@ -140,8 +140,8 @@ public:
     // each line shortly before it is sung; kept for the session.
     void ToggleLookAhead();
 
-    // The singer's keys on the panel and the lyric screen ask these controls. Until they are
-    // given, the panel answers E and L itself.
+    // What the singer's keys on the panel and the lyric screen ask: the session, unless
+    // something else is put in its place.
     void setSingerControls(SingerControls& controls) { keys_->setControls(controls); }
     // F11: the lyric screen full screen or its 640x480 window, the song playing on; the lyric
     // follows the new size at once.
@@ -253,7 +253,6 @@ private:
     std::unique_ptr<FirstActivation> firstActivation_;
     std::unique_ptr<SongHandOver> handOver_;
     std::unique_ptr<SongTimeDisplay> songTimes_;
-    std::unique_ptr<SingerControls> panelControls_;
     SingerKeys* keys_ = nullptr;
     bool panelHiddenForHelp_ = false;
 };

@@ -126,7 +126,7 @@ void FrmMain::toggleFullScreen() {
     else
         SetDisplaySize(True, state_.SmallHeight, state_.SmallWidth);
     state_.SmallScreen = small ? False : True;
-    lyricAdvance_->placeRows();
+    session_->lyric().placeRows();
 }
 
 void FrmMain::toggleKeyHelp() {

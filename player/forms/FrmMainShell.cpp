@@ -2,7 +2,6 @@
 // status tick, each a piece of its own that the panel holds and passes its controls to.
 #include "FrmLyric.h"
 #include "FrmMain.h"
-#include "PanelSingerControls.h"
 #include "random/RandomPick.h"
 #include "widgets/Twips.h"
 
@@ -94,8 +93,7 @@ void FrmMain::createShell() {
     connect(&lyric_, &FrmLyric::DblClick, this, &QWidget::show);
 
     // One table of keys for both windows.
-    panelControls_ = std::make_unique<PanelSingerControls>(*this);
-    keys_ = new SingerKeys(*panelControls_, *this, this);
+    keys_ = new SingerKeys(*session_, *this, this);
     installEventFilter(keys_);
     lyric_.installEventFilter(keys_);
 }

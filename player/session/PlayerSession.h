@@ -46,8 +46,7 @@ public:
     static constexpr int kSlowestTempo = 50; // percent of the song's own
     static constexpr int kFastestTempo = 200;
     static constexpr int kTempoStep = 5;
-    static constexpr int kOffsetStep = 50;     // milliseconds
-    static constexpr int64_t kSeekStep = 5000; // milliseconds, the arrow keys' jump
+    static constexpr int kOffsetStep = 50; // milliseconds
 
     PlayerSession(PlayerState& state, SequencerDevice& device, Parts parts, AutoPlayLamps& lamps,
                   LyricAdvanceHost& lyricHost, UniformDraw draw, Windows windows);

@@ -5,8 +5,10 @@
 // syllable's own time, both in milliseconds through the song's tempo map. Negative means
 // lit before it is heard.
 //
-//   lyric_timing_bench [--sound-card] [song]
+//   lyric_timing_bench [--sound-card] [--tempo PERCENT] [song]
 //
+// At another tempo (50 to 200 % of the song's own) the lag is told in real milliseconds, as
+// the singer sees it: song time divided by the speed.
 // The sound goes to a WAV file in real time, or with --sound-card to the sound card through
 // the driver the player would choose. The default song is Twinkle_Twinkle_Little_Star.kar of
 // the application folder. Lighting is seen by a 1 ms watch of the lyric state, so a lag may
@@ -95,6 +97,15 @@ int main(int argc, char** argv) {
     const bool soundCard = args.contains(QStringLiteral("--sound-card"));
     QStringList songs = args;
     songs.removeAll(QStringLiteral("--sound-card"));
+    int tempoPercent = 100;
+    if (const qsizetype at = songs.indexOf(QStringLiteral("--tempo")); at >= 0) {
+        tempoPercent = at + 1 < songs.size() ? songs.at(at + 1).toInt() : 0;
+        songs.remove(at, std::min<qsizetype>(2, songs.size() - at));
+        if (tempoPercent < PlayerSession::kSlowestTempo ||
+            tempoPercent > PlayerSession::kFastestTempo)
+            return fail("--tempo takes a percentage from 50 to 200");
+    }
+    const double speed = tempoPercent / 100.0;
     const fs::path song = !songs.isEmpty() ? fs::absolute(songs.first().toStdString())
                                            : built / "Twinkle_Twinkle_Little_Star.kar";
     if (!fs::exists(built / "textpull") || !fs::exists(song))
@@ -160,17 +171,18 @@ int main(int argc, char** argv) {
             return;
         const double heardMs = tempo->milliseconds(device.audibleTime().tick);
         for (size_t i = pending; i < next; ++i) {
-            syllables[i].lagMs = heardMs - syllables[i].midiMs;
+            syllables[i].lagMs = (heardMs - syllables[i].midiMs) / speed;
             syllables[i].lit = true;
         }
         pending = next;
     });
     watch.start(1);
+    panel.session().setTempoPercent(tempoPercent);
     panel.PlaySong();
     const double lengthMs =
         tempo->milliseconds(static_cast<int64_t>(state.SongLength) * state.TicksPer16th);
     waitFor([&] { return device.mode() != ModePlaying && state.IsStopped != False; },
-            static_cast<int>(lengthMs) + 5000);
+            static_cast<int>(lengthMs / speed) + 5000);
 
     std::vector<double> lags;
     for (const Syllable& s : syllables)
@@ -179,8 +191,8 @@ int main(int argc, char** argv) {
     if (lags.empty())
         return fail("no syllable was lit");
     const auto early = std::count_if(lags.begin(), lags.end(), [](double l) { return l < -20; });
-    std::printf("song: %s, %zu syllables, %zu lit, sound to %s\n", song.filename().c_str(),
-                syllables.size(), lags.size(), device.outputDescription().c_str());
+    std::printf("song: %s at %d %%, %zu syllables, %zu lit, sound to %s\n", song.filename().c_str(),
+                tempoPercent, syllables.size(), lags.size(), device.outputDescription().c_str());
     std::printf("lit after its audible time: median %.1f ms, p95 %.1f ms, max %.1f ms, "
                 "min %.1f ms; %zd lit more than 20 ms early\n",
                 percentile(lags, 0.5), percentile(lags, 0.95), percentile(lags, 1.0),

@@ -432,6 +432,7 @@ bool FluidSynthDevice::startPlayerAt(int64_t tick) {
 }
 
 void FluidSynthDevice::jumpTo(int64_t tick) {
+    jumpFrame_ = clock_.renderedFrames();
     if (fluid_player_seek(player_.get(), static_cast<int>(tick)) == FLUID_OK)
         return;
     if (!startPlayerAt(tick))
@@ -550,6 +551,9 @@ int64_t FluidSynthDevice::currentTick() const {
         return 0;
     if (transport_ == Transport::Paused)
         return startTick_;
+    // The player steps once a block; two blocks on, the jump is taken up.
+    if (jumpFrame_ >= 0 && clock_.renderedFrames() < jumpFrame_ + 2 * AudibleClock::kBlockFrames)
+        return std::min(startTick_, timing_->endTick);
     if (reachedEnd())
         return timing_->endTick;
     return std::min<int64_t>(timing_->endTick, fluid_player_get_current_tick(player_.get()));

@@ -159,6 +159,9 @@ private:
     Transport transport_ = Transport::Stopped;
     // Where the next play starts; while paused, exactly where the song is held.
     int64_t startTick_ = 0;
+    // Frames rendered when a running player was sent to startTick_: it reads its old place
+    // until its next step takes the jump up, and a song read there would go back.
+    int64_t jumpFrame_ = -1;
     double tempo_ = 1.0;
     int32_t error_ = 0;
 

@@ -362,6 +362,9 @@ void LyricAdvance::pendAt(size_t datLine, size_t line) {
     for (const TimedSyllable& before : timedSyllables(state_.DatFile))
         if (before.datLine < datLine)
             lastLitTick_ = before.tick;
+    // A record without a time (the division line) is due at once, as after a rewind.
+    state_.NextTime = 0;
+    state_.NextTick = 0;
     state_.DatFile.seek(datLine);
     readNextRecord();
     SplitRecord(state_);

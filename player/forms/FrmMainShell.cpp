@@ -2,10 +2,12 @@
 // status tick, each a piece of its own that the panel holds and passes its controls to.
 #include "FrmLyric.h"
 #include "FrmMain.h"
+#include "panel/SeekBar.h"
 #include "random/RandomPick.h"
 #include "widgets/Twips.h"
 
 #include <QScreen>
+#include <cmath>
 
 namespace player {
 namespace {
@@ -59,6 +61,12 @@ void FrmMain::createShell() {
                                [this] { NextEncoding(); }, [this] { ToggleLookAhead(); }});
     connect(FileListForm, &FrmFileList::songChosen, this,
             [this](bool playAtOnce) { session_->songList().chooseSelected(playAtOnce); });
+    // The progress bar is where the song can be jumped within.
+    new SeekBar(*ProgressBar1, [this](double share) {
+        session_->seekTo(std::llround(share * static_cast<double>(session_->lengthMilliseconds())));
+    });
+    ProgressBar1->setToolTip(
+        QStringLiteral("Click or drag to jump within the song (Left, Right: 5 s)"));
     device_.setStatusTickHandler([this] { session_->StatusTick(); });
     connect(Timer2, &FormTimer::Timer, this, [this] { session_->playback().Timer2_Timer(); });
 

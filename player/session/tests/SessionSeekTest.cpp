@@ -7,7 +7,10 @@
 #include "device/DeviceMode.h"
 #include "device/SoundFontChoice.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QTest>
 
 using namespace player;
 
@@ -92,6 +95,23 @@ TEST_F(SessionSeek, AJumpStaysWithinTheSong) {
     panel.PlaySong();
     device.render(10);
     EXPECT_EQ(device.position(), 0);
+}
+
+// The progress bar takes a click, and a drag, as a place in the song.
+TEST_F(SessionSeek, TheProgressBarIsWhereTheSongIsJumpedWithin) {
+    playTo(500);
+    QProgressBar& bar = *panel.ProgressBar1;
+    const double perPixel = static_cast<double>(session().lengthMilliseconds()) / bar.width();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(bar.width() / 2, bar.height() / 2));
+    device.render(1);
+    EXPECT_NEAR(session().positionMilliseconds(), session().lengthMilliseconds() / 2, perPixel);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(bar.width() / 4.0, bar.height() / 2.0),
+                     bar.mapToGlobal(QPointF(bar.width() / 4.0, bar.height() / 2.0)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&bar, &drag);
+    device.render(1);
+    EXPECT_NEAR(session().positionMilliseconds(), session().lengthMilliseconds() / 4, perPixel);
+    EXPECT_EQ(state.IsPlaying, True);
 }
 
 TEST_F(SessionSeek, APausedSongJumpsAndResumesThere) {

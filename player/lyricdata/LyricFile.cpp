@@ -1,25 +1,24 @@
 #include "LyricFile.h"
 
-#include "state/TextFileTable.h"
-
 #include <algorithm>
 
 namespace player {
 
 LyricFile LyricFile::read(const std::string& path) {
-    TextFileTable files;
-    const int16_t number = files.openForInput(path);
+    auto files = std::make_shared<TextFileTable>();
+    const int16_t number = files->openForInput(path);
     if (number == 0)
         return {};
     auto lines = std::make_shared<std::vector<std::string>>();
-    while (!files.atEnd(number)) {
-        auto line = files.readLine(number);
+    while (!files->atEnd(number)) {
+        auto line = files->readLine(number);
         if (!line)
             return {};
         lines->push_back(std::move(*line));
     }
     LyricFile file;
     file.lines_ = std::move(lines);
+    file.held_ = std::move(files);
     return file;
 }
 

@@ -2,7 +2,11 @@
 // One of the extractor's lyric files, read whole when the song loads and kept in memory
 // for as long as the song is loaded; a reader moves over its lines as over an open file.
 // Nothing reads the disk while the song plays, and any line can be reached at once, which
-// is what jumping within a song needs. Copies share the lines and keep their own place.
+// is what jumping within a song needs. The file itself stays open as long as the song is
+// loaded, as the loader always kept it: whoever looks at the player sees the song in use.
+// Copies share the lines and the open file, and keep their own place.
+#include "state/TextFileTable.h"
+
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -39,6 +43,7 @@ public:
 
 private:
     std::shared_ptr<const std::vector<std::string>> lines_;
+    std::shared_ptr<TextFileTable> held_;
     size_t next_ = 0;
 };
 

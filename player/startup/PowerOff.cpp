@@ -20,6 +20,8 @@ void PowerOff::CmdOff_Click() {
     for (FormTimer* timer : parts_.timers)
         timer->setEnabled(false);
     state_.OpenFiles.closeAll();
+    state_.DatFile.close();
+    state_.StrFile.close();
     deleteWorkingFiles(kPowerOffFiles);
     if (!state_.WorkFolder.isEmpty())
         platform::clearFolder(state_.WorkFolder.toStdString());

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The player driven by a remote alone, as media keys and phone remotes drive it: on its own
 # Xvfb and its own session bus, playerctl plays the first song (the lyric lights), reads
-# its title and lyric, pauses and resumes, moves to the next song, opens one by its URI and
+# its title and lyric, pauses and resumes, jumps within the song (the lyric lit where it
+# lands), changes the rate; the singer's keys do the same from the keyboard (real X key
+# presses); it moves to the next song, opens one by its URI and
 # is refused a file that is no song; a flood of calls leaves it answering; Quit ends the
 # player as Power does. Last, a player whose session bus is gone still starts, with one
 # line on stderr.
@@ -96,6 +98,59 @@ same_area "$shots/2-paused.png" "$shots/3-still-paused.png" "$rows" ||
 remote play >/dev/null
 playing() { [ "$(remote status)" = Playing ]; }
 within 5 playing || fail "play did not resume the paused song: $(remote status)"
+
+# --- a jump lands where it was asked, with the lyric lit there -------------------------------
+seconds() { remote position | cut -d. -f1; }
+near() { local s; s=$(seconds); [ -n "$s" ] && [ "$s" -ge "$1" ] && [ "$s" -le "$2" ]; }
+remote position 60 >/dev/null
+within 5 near 60 62 || fail "after a jump to 60 s the position reads $(remote position)"
+# One status tick (100 ms) later the page sung there is drawn and lit.
+sleep 0.15
+shot 3a-jumped
+[ "$(count_colour "$shots/3a-jumped.png" "$rows" "$sung")" -gt 100 ] ||
+    fail "no syllable was lit right after the jump to 60 s"
+remote position 30- >/dev/null
+within 5 near 30 33 || fail "after a jump back by 30 s the position reads $(remote position)"
+remote position 9999 >/dev/null # past the end: ignored, as MPRIS asks
+near 30 35 || fail "a jump past the end moved the song to $(remote position)"
+
+# --- the rate is the tempo, within 0.5 and 2 ---------------------------------------------------
+property() {
+    dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.melodeck \
+        /org/mpris/MediaPlayer2 org.freedesktop.DBus.Properties.Get \
+        string:org.mpris.MediaPlayer2.Player "string:$1" | awk 'NR == 2 { print $3 }'
+}
+set_rate() {
+    dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.melodeck \
+        /org/mpris/MediaPlayer2 org.freedesktop.DBus.Properties.Set \
+        string:org.mpris.MediaPlayer2.Player string:Rate "variant:double:$1" >/dev/null
+}
+for row in "0.5 0.5" "3 2" "0.1 0.5" "1 1"; do
+    set -- $row
+    set_rate "$1"
+    rate=$(property Rate)
+    [ "$(printf '%.2f' "$rate")" = "$(printf '%.2f' "$2")" ] ||
+        fail "the rate set to $1 reads $rate, not $2"
+done
+[ "$(property CanSeek)" = true ] || fail "CanSeek reads $(property CanSeek) with a song loaded"
+
+# --- the singer's keys, pressed on the panel ---------------------------------------------------
+eval "$(xdotool getwindowgeometry --shell "$panel")"
+xdotool windowraise "$panel"
+xdotool mousemove "$((X + 575))" "$((Y + 100))" click 1 # the grille: no face, the panel has the keys
+sleep 0.3
+xdotool key bracketright
+faster() { [ "$(printf '%.2f' "$(property Rate)")" = 1.05 ]; }
+within 5 faster || fail "] left the rate at $(property Rate)"
+xdotool key bracketleft
+xdotool key space
+within 5 paused || fail "Space did not pause the song: $(remote status)"
+before=$(seconds)
+xdotool key Right
+ahead() { [ "$(seconds)" -ge $((before + 4)) ]; }
+within 5 ahead || fail "Right moved the paused song from $before s to $(remote position)"
+xdotool key space
+within 5 playing || fail "Space did not resume the song: $(remote status)"
 
 # --- next and open change the song the remote sees -------------------------------------------
 track=$(remote metadata mpris:trackid)

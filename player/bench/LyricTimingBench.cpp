@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
     });
     watch.start(1);
     panel.session().setTempoPercent(tempoPercent);
-    panel.PlaySong();
+    panel.session().PlaySong();
     const double lengthMs =
         tempo->milliseconds(static_cast<int64_t>(state.SongLength) * state.TicksPer16th);
     waitFor([&] { return device.mode() != ModePlaying && state.IsStopped != False; },

@@ -151,20 +151,13 @@ public:
     void toggleKeyHelp() override;
     bool keyHelpShown() const override;
 
-    // The transport.
-    void PlaySong() override;
-    void PauseResume() override;
-    void StopSong() override;
-    void UpdateDeviceState(int32_t ignored) override;
-    // Where play, seek, tempo, key and the lyric's timing happen.
+    // Where play, pause, the song steps, seek, tempo, key and the lyric's timing happen: the
+    // transport faces act on it directly.
     PlayerSession& session() { return *session_; }
     StatusLine& statusLine() { return *statusLine_; }
 
-    // The song list and auto-play.
+    // The song list window.
     void CmdList_Click() override;
-    void CmdAuto_Click() override;
-    void NextSong() override;
-    void PrevSong() override;
 
     // The background pictures.
     void ChangePicture(const std::string& CurLyr) override;

@@ -48,7 +48,7 @@ void FrmMain::LoadLyricData() {
     }
     // The open's device notice: without it the transport faces would never learn that the
     // device can play, and Play would ignore the mouse.
-    UpdateDeviceState(0);
+    session_->UpdateDeviceState(0);
     state_.SongLength = device_.length();
     // A damaged song never ends the program: it is refused, with the reason it had.
     if (state_.SongLength > kLongestSong) {
@@ -124,7 +124,7 @@ void FrmMain::LoadLyricData() {
 
 void FrmMain::refuseSong(const QString& reason) {
     device_.close();
-    UpdateDeviceState(0);
+    session_->UpdateDeviceState(0);
     state_.OpenFiles.closeAll();
     state_.DatFile.close();
     state_.StrFile.close();

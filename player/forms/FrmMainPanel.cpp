@@ -75,7 +75,7 @@ void FrmMain::createPanel() {
         time->setFont(small);
         time->setPalette(times);
     }
-    Faces = new PanelFaces(*this, skinPanelArt(), state_, *this);
+    Faces = new PanelFaces(*this, skinPanelArt(), state_, *this, *session_);
     for (QWidget* shown : std::initializer_list<QWidget*>{LblVersion, LblTitle, ProgressBar1,
                                                           LblSongPosition, LblSongLength})
         shown->raise();

@@ -73,7 +73,7 @@ void FrmMain::createShell() {
     CmdList = hiddenButton(QStringLiteral(" Song List "), this);
     connect(CmdList, &QPushButton::clicked, this, &FrmMain::CmdList_Click);
     CmdAuto = hiddenButton(QStringLiteral(" Auto Play Mode "), this);
-    connect(CmdAuto, &QPushButton::clicked, this, &FrmMain::CmdAuto_Click);
+    connect(CmdAuto, &QPushButton::clicked, session_.get(), &PlayerSession::CmdAuto_Click);
 
     Image1 = new HotSpot(QStringLiteral(" Switch to Background Pictures "), this);
     placeInTwips(Image1, 5940, 1920, 495, 195);
@@ -106,30 +106,8 @@ void FrmMain::createShell() {
     lyric_.installEventFilter(keys_);
 }
 
-void FrmMain::PlaySong() {
-    session_->PlaySong();
-}
-void FrmMain::PauseResume() {
-    session_->PauseResume();
-}
-void FrmMain::StopSong() {
-    session_->StopSong();
-}
-void FrmMain::UpdateDeviceState(int32_t ignored) {
-    session_->playback().UpdateDeviceState(ignored);
-}
-
 void FrmMain::CmdList_Click() {
     showCentred(FileListForm);
-}
-void FrmMain::CmdAuto_Click() {
-    session_->songList().CmdAuto_Click();
-}
-void FrmMain::NextSong() {
-    session_->songList().NextSong();
-}
-void FrmMain::PrevSong() {
-    session_->songList().PrevSong();
 }
 
 void FrmMain::ChangePicture(const std::string& CurLyr) {

@@ -5,8 +5,9 @@
 namespace player {
 
 FaceMouse::FaceMouse(const PlayerState& state, SkinButtons& buttons, MouseCapture& capture,
-                     FacePainter& painter, FaceActions& actions)
-    : state_(state), buttons_(buttons), capture_(capture), painter_(painter), actions_(actions) {}
+                     FacePainter& painter, FaceActions& actions, TransportFaces& transport)
+    : state_(state), buttons_(buttons), capture_(capture), painter_(painter), actions_(actions),
+      transport_(transport) {}
 
 bool FaceMouse::downGuardStops(int face) {
     switch (face) {
@@ -101,7 +102,7 @@ void FaceMouse::act(int face) {
         actions_.CmdOff_Click();
         break;
     case PicAuto:
-        actions_.CmdAuto_Click();
+        transport_.CmdAuto_Click();
         break;
     case PicList:
         actions_.CmdList_Click();
@@ -117,24 +118,24 @@ void FaceMouse::act(int face) {
         actions_.CmdTrans_Click();
         break;
     case PicPrev:
-        actions_.PrevSong();
+        transport_.PrevSong();
         break;
     case PicNext:
-        actions_.NextSong();
+        transport_.NextSong();
         break;
     case PicPlay:
-        actions_.PlaySong();
-        actions_.UpdateDeviceState(0);
+        transport_.PlaySong();
+        transport_.UpdateDeviceState(0);
         break;
     case PicPaus:
-        actions_.PauseResume();
+        transport_.PauseResume();
         capture_.release();
-        actions_.UpdateDeviceState(0);
+        transport_.UpdateDeviceState(0);
         break;
     case PicStop:
-        actions_.StopSong();
+        transport_.StopSong();
         capture_.release();
-        actions_.UpdateDeviceState(0);
+        transport_.UpdateDeviceState(0);
         break;
     default:
         break;

@@ -7,6 +7,7 @@
 #include "FacePainter.h"
 #include "MouseCapture.h"
 #include "SkinButtons.h"
+#include "TransportFaces.h"
 #include "state/PlayerState.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace player {
 class FaceMouse {
 public:
     FaceMouse(const PlayerState& state, SkinButtons& buttons, MouseCapture& capture,
-              FacePainter& painter, FaceActions& actions);
+              FacePainter& painter, FaceActions& actions, TransportFaces& transport);
 
     void MouseDown(int face, int16_t Button, float X, float Y);
     void MouseMove(int face, int16_t Button, float X, float Y);
@@ -37,6 +38,7 @@ private:
     MouseCapture& capture_;
     FacePainter& painter_;
     FaceActions& actions_;
+    TransportFaces& transport_;
 };
 
 } // namespace player

@@ -22,9 +22,10 @@ int16_t buttonSet(Qt::MouseButtons buttons) {
 
 } // namespace
 
-PanelFaces::PanelFaces(QWidget& panel, PanelArt art, const PlayerState& state, FaceActions& actions)
+PanelFaces::PanelFaces(QWidget& panel, PanelArt art, const PlayerState& state, FaceActions& actions,
+                       TransportFaces& transport)
     : QObject(&panel), panel_(panel), art_(std::move(art)), state_(state),
-      mouse_(state, buttons_, capture_, *this, actions) {
+      mouse_(state, buttons_, capture_, *this, actions, transport) {
     background_ = new ImageBox(&panel);
     background_->setGeometry(panel.rect());
     background_->lower();

@@ -19,7 +19,8 @@ class ImageBox;
 class PanelFaces : public QObject, public FacePainter {
     Q_OBJECT
 public:
-    PanelFaces(QWidget& panel, PanelArt art, const PlayerState& state, FaceActions& actions);
+    PanelFaces(QWidget& panel, PanelArt art, const PlayerState& state, FaceActions& actions,
+               TransportFaces& transport);
 
     void PaintPanel();
     void RefreshTransportFaces();

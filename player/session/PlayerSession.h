@@ -7,6 +7,7 @@
 #include "device/MelodyGuide.h"
 #include "device/SequencerDevice.h"
 #include "lyric/LyricAdvance.h"
+#include "panel/TransportFaces.h"
 #include "playback/Playback.h"
 #include "random/RandomPick.h"
 #include "songlist/SongList.h"
@@ -24,7 +25,7 @@
 
 namespace player {
 
-class PlayerSession : public QObject, public SingerControls {
+class PlayerSession : public QObject, public SingerControls, public TransportFaces {
     Q_OBJECT
 public:
     // The controls the session shows its state in, and what it asks of the windows.
@@ -62,16 +63,20 @@ public:
     // lyric's clock, the singer's offset for it, its melody channel.
     void songLoaded(const QString& song, std::span<const unsigned char> played);
 
-    // The panel's transport faces.
-    void PlaySong() { playback_.PlaySong(); }
-    void PauseResume() { playback_.PauseResume(); }
-    void StopSong() { playback_.StopSong(); }
+    // The panel's transport faces and song steps.
+    void PlaySong() override { playback_.PlaySong(); }
+    void PauseResume() override { playback_.PauseResume(); }
+    void StopSong() override { playback_.StopSong(); }
+    void PrevSong() override { songList_.PrevSong(); }
+    void NextSong() override { songList_.NextSong(); }
+    void CmdAuto_Click() override { songList_.CmdAuto_Click(); }
+    void UpdateDeviceState(int32_t ignored) override { playback_.UpdateDeviceState(ignored); }
 
     void playPause() override;
     void stop() override { StopSong(); }
     void seekBy(int64_t milliseconds) override;
-    void previousSong() override { songList_.PrevSong(); }
-    void nextSong() override { songList_.NextSong(); }
+    void previousSong() override { PrevSong(); }
+    void nextSong() override { NextSong(); }
     void stepKey(int semitones) override;
     void stepTempo(int steps) override;
     void stepLyricOffset(int steps) override;

@@ -76,7 +76,7 @@ protected:
         panel.TxtPathName->setText(GetParam());
         ASSERT_TRUE(waitFor([&] { return state.LyricReplyReceived != False; }));
         ASSERT_EQ(state.HasLyric, True);
-        panel.PlaySong();
+        panel.session().PlaySong();
         ASSERT_EQ(device.mode(), ModePlaying);
     }
 

@@ -115,7 +115,7 @@ TEST_P(LyricEncodingScreen, ShowsTheSongInItsScriptAndKeepsTheUsersChoice) {
     EXPECT_EQ(lyric.LblTit[0]->text().toStdString(), song.titles[0]);
     EXPECT_EQ(lyric.LblTit[1]->text().toStdString(), song.titles[1]);
 
-    panel.PlaySong();
+    panel.session().PlaySong();
     for (int tick = 0; tick < 40 && state.LineReady == False; ++tick) {
         device.render(100);
         panel.session().StatusTick();

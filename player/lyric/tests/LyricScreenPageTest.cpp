@@ -55,7 +55,7 @@ protected:
         panel.TxtPathName->setText(QStringLiteral("intro.kar"));
         ASSERT_TRUE(waitFor([&] { return state.LyricReplyReceived != False; }));
         ASSERT_EQ(state.HasLyric, True);
-        panel.PlaySong();
+        panel.session().PlaySong();
     }
 
     // Plays on in status ticks of 100 ms until `ms` of song time have been rendered.

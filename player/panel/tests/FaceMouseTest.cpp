@@ -65,7 +65,7 @@ protected:
     MouseCapture capture;
     RecordingPainter painter;
     RecordingActions actions;
-    FaceMouse mouse{state, buttons, capture, painter, actions};
+    FaceMouse mouse{state, buttons, capture, painter, actions, actions};
 };
 
 constexpr int16_t L = FaceMouse::kLeft;

@@ -62,7 +62,7 @@ protected:
     QWidget panel;
     PlayerState state;
     RecordingActions actions;
-    PanelFaces faces{panel, plainArt(), state, actions};
+    PanelFaces faces{panel, plainArt(), state, actions, actions};
 };
 
 } // namespace

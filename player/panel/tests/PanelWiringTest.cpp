@@ -44,7 +44,7 @@ TEST_F(PanelWiringTest, TransportFacesPlayTheOpenSongAndShowIt) {
     EXPECT_EQ(look(PicStop), FaceImage::Normal);
     device.setSongLength(400);
     ASSERT_FALSE(device.open("Input.bin"));
-    panel.UpdateDeviceState(0);
+    panel.session().UpdateDeviceState(0);
     EXPECT_TRUE(state.DeviceReady);
     EXPECT_EQ(look(PicStop), FaceImage::Hover) << "stopped lights Stop";
 
@@ -74,7 +74,7 @@ TEST_F(PanelWiringTest, EachDeviceModeLightsItsTransportFace) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.mode);
         device.setMode(r.mode);
-        panel.UpdateDeviceState(0);
+        panel.session().UpdateDeviceState(0);
         EXPECT_EQ(look(PicPlay), r.play);
         EXPECT_EQ(look(PicStop), r.stop);
         EXPECT_EQ(look(PicPaus), r.pause);

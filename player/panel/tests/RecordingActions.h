@@ -1,11 +1,12 @@
 #pragma once
-// Face actions that only write down what ran, in order.
+// Face actions and transport that only write down what ran, in order.
 #include "panel/FaceActions.h"
+#include "panel/TransportFaces.h"
 
 #include <string>
 #include <vector>
 
-class RecordingActions : public player::FaceActions {
+class RecordingActions : public player::FaceActions, public player::TransportFaces {
 public:
     std::vector<std::string> log;
 

@@ -31,7 +31,7 @@ protected:
         panel.TxtPathName->setText(QStringLiteral("song.kar"));
         ASSERT_TRUE(waitFor([&] { return state.LyricReplyReceived != False; }));
         ASSERT_EQ(state.HasLyric, True);
-        panel.PlaySong();
+        panel.session().PlaySong();
     }
 
     PlayerSession& session() { return panel.session(); }
@@ -92,7 +92,7 @@ TEST_F(SessionSeek, AJumpStaysWithinTheSong) {
 
     // A stopped song does not move: Play still starts it from the beginning.
     session().seekTo(3000);
-    panel.PlaySong();
+    panel.session().PlaySong();
     device.render(10);
     EXPECT_EQ(device.position(), 0);
 }

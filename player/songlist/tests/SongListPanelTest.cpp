@@ -76,7 +76,7 @@ TEST_F(SongListPanel, NamesWithSpacesQuotesAndLineBreaksPlay) {
         QTest::keyClick(list(), Qt::Key_Return);
         ASSERT_TRUE(waitFor([&] { return device.mode() == ModePlaying; })) << name;
         EXPECT_EQ(panel.TxtPathName->text(), QString::fromUtf8(name));
-        panel.StopSong();
+        panel.session().StopSong();
         ASSERT_TRUE(waitFor([&] { return device.mode() != ModePlaying; })) << name;
     }
     EXPECT_TRUE(fatal.empty());

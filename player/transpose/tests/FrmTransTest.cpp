@@ -194,6 +194,32 @@ TEST_F(FrmTransTest, TheSongGoesOnWhereItWasInItsNewKey) {
     }
 }
 
+// The singer's + and - step the key while the song plays on, as far as the transposer goes
+// (six half steps either way), and back to the song's own at 0.
+TEST_F(FrmTransTest, TheKeyStepsWhileTheSongPlaysOn) {
+    struct Row {
+        int asked;
+        int key;
+        const char* title;
+    } rows[] = {{1, 1, "Demo  \u00b7  Key +1"},
+                {7, 6, "Demo  \u00b7  Key +6"},
+                {-9, -6, "Demo  \u00b7  Key -6"},
+                {0, 0, "Demo"}};
+    device.open("Input.bin");
+    device.play();
+    device.advanceTo(12);
+    FrmTrans& trans = dialog(notebend);
+    for (const Row& r : rows) {
+        trans.changeKeyTo(r.asked);
+        EXPECT_EQ(trans.key(), r.key);
+        EXPECT_EQ(played(), karaokeSong(r.key)) << "asked " << r.asked;
+        EXPECT_EQ(LblTitle.text(), QString::fromUtf8(r.title));
+        EXPECT_EQ(device.mode(), ModePlaying);
+        EXPECT_EQ(device.position(), 12);
+        EXPECT_FALSE(trans.isVisible()) << "the keys never show the dialog";
+    }
+}
+
 TEST_F(FrmTransTest, DownKeepsItsChoiceForTheNextOpening) {
     FrmTrans& trans = dialog(notebend);
     trans.OptDn[2]->setChecked(true);

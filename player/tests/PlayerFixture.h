@@ -52,6 +52,20 @@ protected:
         return true;
     }
 
+    // The lyric screen maximised and the lyric laid out for its size, as the start does.
+    void showLyricScreen() {
+        lyric.showMaximised();
+        state.FullWidth = lyric.width() * 15;
+        state.FullHeight = lyric.height() * 15;
+        panel.SetDisplaySize(player::False, state.FullHeight, state.FullWidth);
+    }
+
+    // Chooses a song of the application folder; true once the extractor has answered.
+    bool loadSong(const QString& name) {
+        panel.TxtPathName->setText(name);
+        return waitFor([&] { return state.LyricReplyReceived != player::False; });
+    }
+
     // Lets events run until the condition holds or the time is up.
     bool waitFor(const std::function<bool()>& condition, int milliseconds = 5000) {
         QElapsedTimer clock;

@@ -69,12 +69,8 @@ protected:
         fs::create_symlink(fs::path(built) / "textpull", app / "textpull");
         fs::copy_file(fs::path(built) / GetParam(), app / GetParam());
 
-        lyric.showMaximised();
-        state.FullWidth = lyric.width() * 15;
-        state.FullHeight = lyric.height() * 15;
-        panel.SetDisplaySize(False, state.FullHeight, state.FullWidth);
-        panel.TxtPathName->setText(GetParam());
-        ASSERT_TRUE(waitFor([&] { return state.LyricReplyReceived != False; }));
+        showLyricScreen();
+        ASSERT_TRUE(loadSong(GetParam()));
         ASSERT_EQ(state.HasLyric, True);
         panel.session().PlaySong();
         ASSERT_EQ(device.mode(), ModePlaying);

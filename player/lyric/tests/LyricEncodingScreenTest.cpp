@@ -89,12 +89,8 @@ protected:
         ASSERT_TRUE(chooseSoundFont("")) << "the system GM SoundFont is missing";
         testkit::writeBytes(app / "song.kar", songOf(GetParam()));
 
-        lyric.showMaximised();
-        state.FullWidth = lyric.width() * 15;
-        state.FullHeight = lyric.height() * 15;
-        panel.SetDisplaySize(False, state.FullHeight, state.FullWidth);
-        panel.TxtPathName->setText(QStringLiteral("song.kar"));
-        ASSERT_TRUE(waitFor([&] { return state.LyricReplyReceived != False; }));
+        showLyricScreen();
+        ASSERT_TRUE(loadSong(QStringLiteral("song.kar")));
         ASSERT_EQ(state.HasLyric, True);
     }
 

@@ -48,12 +48,8 @@ protected:
         ASSERT_TRUE(chooseSoundFont("")) << "the system GM SoundFont is missing";
         testkit::writeBytes(app / "intro.kar", longIntroSong());
 
-        lyric.showMaximised();
-        state.FullWidth = lyric.width() * 15;
-        state.FullHeight = lyric.height() * 15;
-        panel.SetDisplaySize(False, state.FullHeight, state.FullWidth);
-        panel.TxtPathName->setText(QStringLiteral("intro.kar"));
-        ASSERT_TRUE(waitFor([&] { return state.LyricReplyReceived != False; }));
+        showLyricScreen();
+        ASSERT_TRUE(loadSong(QStringLiteral("intro.kar")));
         ASSERT_EQ(state.HasLyric, True);
         panel.session().PlaySong();
     }

@@ -77,10 +77,9 @@ void PlayerSession::seekTo(int64_t milliseconds) {
     emit songMoved(std::llround(tempo.milliseconds(tick)));
 }
 
+// The step is song time, as the times beside the bar count it, whatever the tempo.
 void PlayerSession::seekBy(int64_t milliseconds) {
-    // The step is real time: at half speed five seconds of listening are half as much song.
-    const auto scaled = static_cast<int64_t>(std::llround(milliseconds * device_.tempo()));
-    seekTo(positionMilliseconds() + scaled);
+    seekTo(positionMilliseconds() + milliseconds);
 }
 
 void PlayerSession::stepKey(int semitones) {

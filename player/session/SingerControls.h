@@ -14,7 +14,7 @@ public:
     // Plays a stopped song from its start, holds a playing one, resumes a paused one.
     virtual void playPause() = 0;
     virtual void stop() = 0;
-    // Jumps by this much song time as heard (negative: back), within the song.
+    // Jumps by this much song time, as the panel counts it (negative: back), within the song.
     virtual void seekBy(int64_t milliseconds) = 0;
     virtual void previousSong() = 0;
     virtual void nextSong() = 0;

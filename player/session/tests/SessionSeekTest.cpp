@@ -93,6 +93,19 @@ TEST_F(SessionSeek, AJumpStaysWithinTheSong) {
     EXPECT_EQ(device.position(), 0);
 }
 
+// The arrow keys' step is five seconds of the song as the panel counts it, at any tempo.
+TEST_F(SessionSeek, AStepIsFiveSecondsOfSongAtAnyTempo) {
+    playTo(1000); // of a song of 7.5 s
+    for (const int tempo : {50, 100, 200}) {
+        session().setTempoPercent(tempo);
+        const int64_t before = session().positionMilliseconds();
+        session().seekBy(5000);
+        EXPECT_NEAR(session().positionMilliseconds(), before + 5000, 2) << tempo << " %";
+        session().seekBy(-5000);
+        EXPECT_NEAR(session().positionMilliseconds(), before, 2) << tempo << " %";
+    }
+}
+
 // The progress bar takes a click, and a drag, as a place in the song.
 TEST_F(SessionSeek, TheProgressBarIsWhereTheSongIsJumpedWithin) {
     playTo(500);

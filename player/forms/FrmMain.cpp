@@ -95,23 +95,23 @@ void FrmMain::createControls() {
 // melody guide's lamp (unlit as written, lit muted, amber alone).
 void FrmMain::createSingerLamps() {
     QFont small = font();
-    small.setPointSize(7);
+    small.setPointSize(6);
     QPalette cyan = palette();
     cyan.setColor(QPalette::WindowText, QColor(0x80, 0xFF, 0xFF));
     LblTempo = new QLabel(this);
     LblTempo->setAlignment(Qt::AlignCenter);
     LblTempo->setFont(small);
     LblTempo->setPalette(cyan);
-    placeInTwips(LblTempo, 7980, 1530, 855, 210);
+    placeInTwips(LblTempo, 8175, 1530, 675, 210);
     LblMelody = new QLabel(QStringLiteral("MELODY"), this);
     LblMelody->setAlignment(Qt::AlignCenter);
     LblMelody->setFont(small);
     QPalette grey = palette();
     grey.setColor(QPalette::WindowText, QColor(0x90, 0x90, 0x90));
     LblMelody->setPalette(grey);
-    placeInTwips(LblMelody, 7980, 1770, 855, 180);
+    placeInTwips(LblMelody, 8175, 1770, 675, 180);
     ImgMelodyLed = new ImageBox(this);
-    placeInTwips(ImgMelodyLed, 8270, 1980, 270, 135);
+    placeInTwips(ImgMelodyLed, 8377, 1980, 270, 135);
     connect(session_.get(), &PlayerSession::tempoChanged, this, &FrmMain::ShowTempo);
     connect(session_.get(), &PlayerSession::melodyGuideChanged, this, &FrmMain::ShowMelodyGuide);
     ShowTempo();

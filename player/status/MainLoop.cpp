@@ -60,8 +60,6 @@ void MainLoop::songMoved(SongTime to) {
 void MainLoop::deviceError() {
     device_.setTickInterval(0);
     syllables_.stop();
-    state_.IsPlaying = False;
-    state_.IsStopped = True;
     parts_.LblVersion.setText(QStringLiteral("MCI device error."));
     AutoPlayOff(state_, lamps_);
     device_.stop();
